@@ -1,0 +1,39 @@
+# Two entry points: `make run` builds and starts the program, `make test` builds
+# and runs the whole test suite headless. Both install missing packages first.
+BUILD ?= build
+SAN_BUILD ?= build-san
+CMAKE_FLAGS ?=
+
+.PHONY: setup build run test test-werror test-san bench ci clean
+
+setup:
+	@bash tools/setup.sh
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD)
+
+run: build
+	$(BUILD)/src/lumarro-sopa-de-letras
+
+test: build
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure
+
+# Warnings as errors, then the suite again under AddressSanitizer and UBSan.
+test-werror: setup
+	cmake -S . -B build-werror -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMARRO_WERROR=ON -DLUMARRO_BENCH=ON
+	cmake --build build-werror
+
+test-san: setup
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMARRO_SANITIZE=ON -DLUMARRO_BENCH=OFF
+	cmake --build $(SAN_BUILD)
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(SAN_BUILD) --output-on-failure
+
+bench: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD) build-werror

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDateTime>
+
+// Source of the local date and time; the program uses the system clock,
+// tests substitute a clock they control.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+    // Blocks for about the given number of milliseconds (a test clock advances instead).
+    virtual void sleepMs(int ms) = 0;
+};

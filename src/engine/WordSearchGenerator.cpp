@@ -1,0 +1,210 @@
+#include "WordSearchGenerator.h"
+
+#include "view/WordCollator.h"
+
+#include <algorithm>
+
+const std::array<TDir, 17> WordSearchGenerator::WS_StartDirections{
+    TDir::East,      TDir::South,     TDir::North,     TDir::North,     TDir::West,      TDir::West,
+    TDir::SouthEast, TDir::SouthEast, TDir::SouthWest, TDir::SouthWest, TDir::NorthEast, TDir::NorthEast,
+    TDir::NorthEast, TDir::NorthWest, TDir::NorthWest, TDir::NorthWest, TDir::NorthWest};
+
+namespace {
+constexpr int FirstWeightedCode = 32;
+constexpr int LastWeightedCode = 255;
+} // namespace
+
+WordSearchGenerator::WordSearchGenerator(Board &board, Random &random)
+    : m_board(board), m_random(random)
+{
+}
+
+bool WordSearchGenerator::lengthAllowed(qsizetype len, const GeneratorSettings &settings)
+{
+    return len >= settings.minWordSize && len <= settings.maxWordSize;
+}
+
+GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const QStringList &words, const GeneratorSettings &settings)
+{
+    m_puzzle = GeneratedPuzzle{};
+    std::array<int, 224> weights{};
+    const qsizetype limit = std::min<qsizetype>(settings.maxWords, words.size());
+
+    // First pass: every listed word once, in list order, until the limit is reached.
+    for (const QString &word : words) {
+        if (m_puzzle.usedwords.size() >= limit)
+            break;
+        if (!lengthAllowed(word.size(), settings))
+            continue;
+        if (!WS_CanPlace(word, int(word.size()), true))
+            continue;
+        m_puzzle.wordList.append(word);
+        for (QChar c : word) {
+            if (c.unicode() >= FirstWeightedCode && c.unicode() <= LastWeightedCode)
+                ++weights[c.unicode() - FirstWeightedCode];
+        }
+    }
+
+    // The word list is shown sorted; the start cells travel with their words.
+    std::stable_sort(m_puzzle.usedwords.begin(), m_puzzle.usedwords.end(),
+                     [](const TUsed &a, const TUsed &b) { return WordCollator::instance().lessThan(a.word, b.word); });
+    m_puzzle.wordList.clear();
+    for (const TUsed &u : std::as_const(m_puzzle.usedwords))
+        m_puzzle.wordList.append(u.word);
+
+    addDecoys(settings);
+    fill(weights);
+    return m_puzzle;
+}
+
+QChar WordSearchGenerator::drawLetterOtherThan(QChar avoid)
+{
+    QChar letter;
+    do {
+        letter = QChar(u'A' + m_random.below(26));
+    } while (letter == avoid);
+    return letter;
+}
+
+void WordSearchGenerator::addDecoys(const GeneratorSettings &settings)
+{
+    QStringList working;
+    for (const TUsed &u : std::as_const(m_puzzle.usedwords))
+        working.append(u.word);
+    const qsizetype n = working.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        QString entry = working[i];
+        const qsizetype len = entry.size();
+        if (len <= 3)
+            continue;
+        entry[len - 1] = drawLetterOtherThan(entry[len - 1]);
+        working[i] = entry;
+        if (len > 5) {
+            QString half = entry.left(len / 2);
+            half[half.size() - 1] = drawLetterOtherThan(half.back());
+            working.append(half);
+        }
+    }
+    for (const QString &decoy : std::as_const(working)) {
+        if (lengthAllowed(decoy.size(), settings))
+            WS_CanPlace(decoy, int(decoy.size()), false);
+    }
+}
+
+void WordSearchGenerator::fill(const std::array<int, 224> &weights)
+{
+    std::array<int, 224> w = weights;
+    int total = 0;
+    for (int x : w)
+        total += x;
+    if (total == 0) {
+        for (int code = 'A'; code <= 'Z'; ++code)
+            w[code - FirstWeightedCode] = 1;
+        total = 26;
+    }
+    for (int c = 1; c <= m_board.hsize(); ++c) {
+        for (int r = 1; r <= m_board.vsize(); ++r) {
+            TSquare &cell = m_board.at(c, r);
+            if (cell.ch != u' ')
+                continue;
+            int g = 1 + m_random.below(total);
+            int code = FirstWeightedCode;
+            for (;; ++code) {
+                g -= w[code - FirstWeightedCode];
+                if (g <= 0)
+                    break;
+            }
+            cell.ch = QChar(char16_t(code));
+        }
+    }
+}
+
+bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool UpdateUsed)
+{
+    const TDir d0 = UpdateUsed ? WS_StartDirections[m_random.below(int(WS_StartDirections.size()))]
+                               : directionFromOrdinal(m_random.below(DirectionCount));
+    const int hsize = m_board.hsize();
+    const int vsize = m_board.vsize();
+    if (hsize < 1 || vsize < 1)
+        return false;
+    const int x0 = 1 + m_random.below(hsize);
+    const int y0 = 1 + m_random.below(vsize);
+
+    int best = -1;
+    QPoint bestCell;
+    TDir bestDir = d0;
+    int x = x0;
+    int y = y0;
+    do {
+        TDir d = d0;
+        do {
+            const int overlap = WS_CalculateOverlap(x, y, AWordLen, AWord, d);
+            if (overlap > best) {
+                best = overlap;
+                bestCell = QPoint(x, y);
+                bestDir = d;
+            }
+            d = nextDirection(d);
+        } while (d != d0);
+        if (++x > hsize) {
+            x = 1;
+            if (++y > vsize)
+                y = 1;
+        }
+    } while (x != x0 || y != y0);
+
+    if (best < 0)
+        return false;
+    addword(bestDir, AWord, bestCell, UpdateUsed);
+    return true;
+}
+
+int WordSearchGenerator::WS_CalculateOverlap(int X, int Y, int Len, const QString &AWord, TDir dir) const
+{
+    const int dx = xoffset[ordinal(dir)];
+    const int dy = yoffset[ordinal(dir)];
+    const int lastX = X + dx * (Len - 1);
+    const int lastY = Y + dy * (Len - 1);
+    if (lastY < 1 || lastY > m_board.vsize() || lastX < 1 || lastX > m_board.hsize())
+        return -1;
+    int count = 0;
+    for (int k = 0; k < Len; ++k) {
+        const QChar cell = m_board.ch(X + k * dx, Y + k * dy);
+        if (cell == AWord[k])
+            ++count;
+        else if (cell != u' ')
+            return -1;
+    }
+    return count;
+}
+
+void WordSearchGenerator::addword(TDir dir, const QString &w, QPoint P, bool UpdateUsed)
+{
+    const int dx = xoffset[ordinal(dir)];
+    const int dy = yoffset[ordinal(dir)];
+    for (qsizetype k = 0; k < w.size(); ++k)
+        m_board.at(P.x() + int(k) * dx, P.y() + int(k) * dy).ch = w[k];
+    if (UpdateUsed) {
+        m_puzzle.solutionLines.append(solutionLine(w, P, dir));
+        m_puzzle.placementLines.append(placementLine(w, P, dir));
+        m_puzzle.usedwords.append(TUsed{w, P, dir});
+        if (onRecorded)
+            onRecorded(w);
+    }
+    if (onPlaced)
+        onPlaced(m_puzzle.wordcount());
+}
+
+QString WordSearchGenerator::solutionLine(const QString &word, QPoint start, TDir dir)
+{
+    QString piece = directionAbbreviation(dir);
+    if (dir == TDir::NorthWest)
+        piece += u' ';
+    // Concatenated, not formatted: an imported word may itself hold "%1".
+    return word + QStringLiteral(" (C") + QString::number(start.x()) + QStringLiteral(",L") + QString::number(start.y()) + u',' + piece + u')';
+}
+
+QString WordSearchGenerator::placementLine(const QString &word, QPoint start, TDir dir)
+{
+    return word + u',' + QString::number(start.x()) + u',' + QString::number(start.y()) + u',' + directionAbbreviation(dir);
+}

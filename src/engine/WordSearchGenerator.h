@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Board.h"
+#include "GeneratedPuzzle.h"
+#include "GeneratorSettings.h"
+#include "Random.h"
+#include "TDir.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+// Builds a word-search puzzle on a freshly allocated board: words go where
+// they share the most letters with the board, then near-miss decoys, then
+// filler letters drawn with the frequencies of the placed words' letters.
+// All randomness comes from the Random it is given, so a seed reproduces a
+// puzzle exactly.
+class WordSearchGenerator
+{
+public:
+    // Table from which the first direction of a listed word's scan is drawn.
+    static const std::array<TDir, 17> WS_StartDirections;
+
+    WordSearchGenerator(Board &board, Random &random);
+
+    // Called after every laying of a word (listed or decoy) with the current
+    // word count, so a window can show the board filling up.
+    std::function<void(int wordcount)> onPlaced;
+    // Called when a listed word is recorded, before onPlaced.
+    std::function<void(const QString &word)> onRecorded;
+
+    // Precondition: the board has been allocated and is blank.
+    GeneratedPuzzle WS_CreateWordFind(const QStringList &words, const GeneratorSettings &settings);
+
+    // Lays AWord at its best place; false (board unchanged) when it fits nowhere.
+    bool WS_CanPlace(const QString &AWord, int AWordLen, bool UpdateUsed);
+
+    // Letters shared with the board when AWord is laid from (X, Y) towards dir,
+    // or -1 when it leaves the playing area or meets a different letter.
+    // Precondition: (X, Y) lies in the playing area.
+    int WS_CalculateOverlap(int X, int Y, int Len, const QString &AWord, TDir dir) const;
+
+    void addword(TDir dir, const QString &w, QPoint P, bool UpdateUsed);
+
+    static QString solutionLine(const QString &word, QPoint start, TDir dir);
+    static QString placementLine(const QString &word, QPoint start, TDir dir);
+
+private:
+    static bool lengthAllowed(qsizetype len, const GeneratorSettings &settings);
+    QChar drawLetterOtherThan(QChar avoid);
+    void addDecoys(const GeneratorSettings &settings);
+    void fill(const std::array<int, 224> &weights);
+
+    Board &m_board;
+    Random &m_random;
+    GeneratedPuzzle m_puzzle;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Interaction.h"
+
+// The real dialogs: Qt message boxes and file dialogs, and exec() for the
+// program's own windows.
+class WidgetInteraction : public Interaction
+{
+public:
+    void message(QWidget *parent, const QString &text) override;
+    std::optional<QString> openFile(QWidget *parent, const QString &title, const QString &filter,
+                                    const QString &defaultSuffix) override;
+    std::optional<QString> chooseFolder(QWidget *parent, const QString &title) override;
+    void showModal(QDialog *dialog) override;
+};

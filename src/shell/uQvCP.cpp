@@ -1,0 +1,542 @@
+#include "uQvCP.h"
+
+#include "Interaction.h"
+#include "engine/Clock.h"
+#include "engine/Random.h"
+#include "engine/WordSearchGenerator.h"
+#include "output/AuthorCredit.h"
+#include "themes/ThemeCatalogue.h"
+#include "themes/WordListPreparation.h"
+#include "view/BoardCellDelegate.h"
+#include "view/WordListEdit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextBlock>
+
+namespace {
+constexpr int CellSize = 22;
+constexpr int RulerCells = 20;
+constexpr int MaxwordsCap = 60;
+
+const QString ReadyMessage = QStringLiteral(
+    "Os ingredientes foram selecionados, preparados e cozinhados.\nA sopa está pronta para ser gerada!");
+
+QFont tahoma(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QFont arial(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+template <typename T>
+T *place(T *w, const char *name, int x, int y, int width = -1, int height = -1)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    if (width < 0)
+        w->move(x, y);
+    else
+        w->setGeometry(x, y, width, height);
+    return w;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y, const QFont &font)
+{
+    auto *l = place(new QLabel(text, parent), name, x, y);
+    l->setFont(font);
+    l->adjustSize();
+    return l;
+}
+
+QFrame *bevel(QWidget *parent, int x, int y, int w, int h)
+{
+    auto *f = new QFrame(parent);
+    f->setGeometry(x, y, w, h);
+    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    return f;
+}
+
+QSpinBox *spin(QWidget *parent, const char *name, int x, int y, int min, int max, int value)
+{
+    auto *s = place(new QSpinBox(parent), name, x, y, 50, 26);
+    s->setFont(tahoma(13));
+    s->setRange(min, max);
+    s->setValue(value);
+    return s;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text, int x, int y, int w, int h)
+{
+    auto *b = place(new QPushButton(text, parent), name, x, y, w, h);
+    b->setFont(tahoma(13));
+    return b;
+}
+
+QTableWidget *grid(QWidget *parent, const char *name, int rows, int columns)
+{
+    auto *g = new QTableWidget(rows, columns, parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setMinimumSectionSize(1);
+    g->verticalHeader()->setMinimumSectionSize(1);
+    g->horizontalHeader()->setDefaultSectionSize(CellSize);
+    g->verticalHeader()->setDefaultSectionSize(CellSize);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setShowGrid(true);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            g->setItem(r, c, new QTableWidgetItem);
+    return g;
+}
+
+QTableWidget *ruler(QWidget *parent, const char *name, int rows, int columns)
+{
+    QTableWidget *g = grid(parent, name, rows, columns);
+    g->setEnabled(false);
+    g->setFont(tahoma(11, true));
+    QPalette pal = g->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Base, QColor(192, 192, 192));
+    g->setPalette(pal);
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    return g;
+}
+} // namespace
+
+TForm1::TForm1(Random &random, Clock &clock, Interaction &interaction, QWidget *parent)
+    : QWidget(parent), m_random(random), m_clock(clock), m_interaction(interaction)
+{
+    buildLayout();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildLayout()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Lumarro Sopa de Letras"));
+    setFont(arial(13));
+    setFixedSize(894, 542);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    Panel1 = place(new QFrame(this), "Panel1", 0, 0, 380, 507);
+    Panel2 = place(new QFrame(this), "Panel2", 380, 0, 514, 507);
+    Panel3 = place(new QFrame(this), "Panel3", 0, 507, 894, 35);
+    for (QFrame *p : {Panel1, Panel2, Panel3})
+        p->setFrameStyle(QFrame::Panel | QFrame::Plain);
+
+    bevel(Panel1, 5, 3, 175, 69);
+    bevel(Panel1, 5, 75, 175, 82);
+    bevel(Panel1, 5, 162, 175, 80);
+    bevel(Panel1, 5, 248, 175, 65);
+
+    label(Panel1, "Label10", QStringLiteral("Tema:"), 12, 20, tahoma(13));
+    sCat = place(new QComboBox(Panel1), "sCat", 12, 40, 160, 24);
+    sCat->setFont(tahoma(13));
+    sCat->setEditable(true);
+    sCat->lineEdit()->setReadOnly(true);
+    sCat->setInsertPolicy(QComboBox::NoInsert);
+    sCat->addItems(ThemeCatalogue::items());
+    sCat->setMaxVisibleItems(ThemeCatalogue::Count);
+    sCat->setCurrentIndex(0);
+
+    label(Panel1, "Label5", QStringLiteral("Tabuleiro:"), 12, 78, tahoma(13));
+    label(Panel1, "Label6", QStringLiteral("Horizontal"), 12, 100, tahoma(13));
+    label(Panel1, "Label7", QStringLiteral("Vertical"), 80, 100, tahoma(13));
+    Hsizeedt = spin(Panel1, "Hsizeedt", 12, 122, 10, 20, 20);
+    VSizeedt = spin(Panel1, "VSizeedt", 80, 122, 10, 20, 20);
+
+    label(Panel1, "Label1", QStringLiteral("Tamanho da palavra:"), 12, 167, tahoma(13));
+    label(Panel1, "Label3", QStringLiteral("Min"), 12, 187, tahoma(13));
+    label(Panel1, "Label4", QStringLiteral("Max"), 80, 187, tahoma(13));
+    MinWordSize = spin(Panel1, "MinWordSize", 12, 205, 3, 20, 3);
+    MaxWordSize = spin(Panel1, "MaxWordSize", 80, 205, 5, 20, 18);
+
+    label(Panel1, "Label2", QStringLiteral("Número de palavras (Máx):"), 12, 254, arial(13));
+    Maxwords = spin(Panel1, "Maxwords", 12, 276, 1, MaxwordsCap, 30);
+    CountLbl = place(new QLabel(QStringLiteral("00"), Panel1), "CountLbl", 80, 281, 50, 16);
+    CountLbl->setFont(tahoma(13));
+    CountLbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    btSobre = button(Panel1, "btSobre", QStringLiteral("Sobre"), 14, 319, 150, 32);
+    btSobre->setCursor(Qt::PointingHandCursor);
+    bPDF = button(Panel1, "bPDF", QStringLiteral("Gravar"), 14, 355, 150, 32);
+    bPDF->setCursor(Qt::PointingHandCursor);
+    bPDF->setEnabled(false);
+    WordSearchBtn = button(Panel1, "WordSearchBtn", QStringLiteral("Gerar"), 14, 392, 150, 32);
+    bLote = button(Panel1, "bLote", QStringLiteral("Gerar Lote"), 14, 428, 150, 32);
+    btSair = button(Panel1, "btSair", QStringLiteral("Sair"), 14, 465, 150, 32);
+
+    Memo3 = place(new WordListEdit(Panel1), "Memo3", 184, 3, 186, 496);
+    Memo3->setReadOnly(true);
+    Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo3->viewport()->setCursor(Qt::PointingHandCursor);
+    Memo3->setFont(arial(11));
+    {
+        QPalette pal = Memo3->palette();
+        pal.setColor(QPalette::Base, QColor(230, 252, 241));
+        Memo3->setPalette(pal);
+    }
+
+    sH = ruler(Panel2, "sH", 1, RulerCells);
+    sH->move(32, 5);
+    sV = ruler(Panel2, "sV", RulerCells, 1);
+    sV->move(4, 32);
+    BoardGrid = grid(Panel2, "BoardGrid", 20, 20);
+    BoardGrid->move(32, 32);
+    BoardGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    BoardGrid->setItemDelegate(new BoardCellDelegate(m_board, m_showdata, m_highlightmode, BoardGrid));
+    BoardGrid->setFont(tahoma(13));
+
+    label(Panel3, "Label8", QStringLiteral("Pasta para PDF:"), 5, 11, tahoma(13));
+    bpSaida = button(Panel3, "bpSaida", QStringLiteral("..."), 102, 6, 25, 25);
+    sEPasta = place(new QLineEdit(Panel3), "sEPasta", 133, 6, 564, 24);
+    sEPasta->setFont(tahoma(13));
+    sEPasta->setEnabled(false);
+    bevel(Panel3, 709, 4, 170, 25);
+    label(Panel3, "lbAuthor", authorCredit(), 720, 10, arial(11));
+
+    bImportar = button(this, "bImportar", QStringLiteral("Importar"), 100, 12, 75, 25);
+    bImportar->raise();
+
+    pCoz = place(new QLabel(this), "pCoz", 146, 101, 602, 340);
+    pCoz->setAlignment(Qt::AlignCenter);
+    pCoz->setWordWrap(true);
+    pCoz->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pCoz->setAutoFillBackground(true);
+    pCoz->setFont(arial(24, true));
+    pCoz->setText(QStringLiteral("A preparar os ingredientes...\nAguarda um momento."));
+    pCoz->setCursor(Qt::WaitCursor);
+    pCoz->hide();
+
+    setTabOrder(Hsizeedt, VSizeedt);
+    setTabOrder(VSizeedt, MinWordSize);
+    setTabOrder(MinWordSize, MaxWordSize);
+    setTabOrder(MaxWordSize, Maxwords);
+    setTabOrder(Maxwords, Memo3);
+    setTabOrder(Memo3, bPDF);
+    setTabOrder(bPDF, sCat);
+    setTabOrder(sCat, btSobre);
+    setTabOrder(btSobre, bLote);
+    setTabOrder(bLote, WordSearchBtn);
+    setTabOrder(WordSearchBtn, btSair);
+
+    connect(sCat, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            sCatChange();
+    });
+    connect(Hsizeedt, &QSpinBox::valueChanged, this, [this] { SizeedtChange(); });
+    connect(VSizeedt, &QSpinBox::valueChanged, this, [this] { SizeedtChange(); });
+    connect(Maxwords, &QSpinBox::valueChanged, this, [this] { MaxwordsChange(); });
+    connect(WordSearchBtn, &QPushButton::clicked, this, [this] { WordSearchBtnClick(); });
+    connect(btSair, &QPushButton::clicked, this, [this] { btSairClick(); });
+    connect(Memo3, &WordListEdit::pressed, this, [this] { Memo3MouseDown(); });
+    connect(Memo3, &WordListEdit::released, this, [this] { Memo3MouseUp(); });
+}
+
+void TForm1::FormCreate()
+{
+    m_importedtheme = false;
+    m_highlightmode = false;
+    m_wordlistname = {QStringLiteral("stVerbos"), QString()};
+    for (auto &l : m_Words)
+        l.clear();
+    for (auto &l : m_WordsClues)
+        l.clear();
+    m_Usedwords.clear();
+    LoadWordList();
+    FitGridToCells(BoardGrid);
+    sH->resize(BoardGrid->width(), sH->height());
+    sV->resize(sV->width(), BoardGrid->height());
+    FitGridToCells(sH);
+    FitGridToCells(sV);
+    sH->resize(BoardGrid->width(), sH->height());
+    sV->resize(sV->width(), BoardGrid->height());
+    writeRulers();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Some window systems never report activation; the board must exist anyway.
+    FormActivate();
+}
+
+void TForm1::FormActivate()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    SizeedtChange();
+    m_random.seed(static_cast<std::uint64_t>(m_clock.now().toMSecsSinceEpoch()));
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QApplication::quit();
+}
+
+void TForm1::btSairClick()
+{
+    QApplication::quit();
+}
+
+QStringList TForm1::activeEntries() const
+{
+    if (m_importedtheme)
+        return m_importedwords;
+    return ThemeCatalogue::entries(sCat->currentIndex());
+}
+
+void TForm1::LoadWordList()
+{
+    for (int slot = 0; slot < 2; ++slot) {
+        m_Words[slot].clear();
+        if (m_wordlistname[slot].isEmpty()) {
+            if (slot == 0)
+                m_Memo1.clear();
+            continue;
+        }
+        WordListPreparation::Prepared prepared = WordListPreparation::prepare(activeEntries());
+        m_WordsClues[slot] += prepared.WordsClues;
+        m_Words[slot] = std::move(prepared.Words);
+        WordListPreparation::scramblewords(m_Words[0], m_random);
+        WordListPreparation::scramblewords(m_Words[1], m_random);
+        if (slot == 0) {
+            MaxWordSize->setValue(WordListPreparation::longestWordSetting(m_Words[0]));
+            m_Memo1 = m_Words[0];
+        }
+    }
+    Memo1Change();
+    Memo3->clear();
+}
+
+void TForm1::Memo1Change()
+{
+    Maxwords->setMaximum(std::max<int>(1, int(m_Memo1.size())));
+}
+
+void TForm1::MaxwordsChange()
+{
+    if (Maxwords->value() > MaxwordsCap)
+        Maxwords->setValue(MaxwordsCap);
+}
+
+void TForm1::setBusy(bool busy)
+{
+    m_busy = busy;
+    // "Gravar" keeps its own state; its handler ignores clicks while busy.
+    for (QWidget *w : std::initializer_list<QWidget *>{sCat, bImportar, Hsizeedt, VSizeedt, MinWordSize,
+                                                       MaxWordSize, Maxwords, WordSearchBtn, bLote, bpSaida})
+        w->setEnabled(!busy);
+}
+
+void TForm1::sCatChange()
+{
+    if (m_busy)
+        return;
+    setBusy(true);
+    m_importedtheme = false;
+    m_highlightmode = false;
+    bPDF->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    for (auto &l : m_Words)
+        l.clear();
+    for (auto &l : m_WordsClues)
+        l.clear();
+    if (const auto key = ThemeCatalogue::key(sCat->currentIndex()))
+        m_themekey = *key;
+    pCoz->show();
+    pCoz->raise();
+    QCoreApplication::processEvents();
+    LoadWordList();
+    pCoz->hide();
+    QApplication::restoreOverrideCursor();
+    setBusy(false);
+    bPDF->setEnabled(false);
+    SizeedtChange();
+    m_interaction.message(this, ReadyMessage);
+}
+
+void TForm1::FitGridToCells(QTableWidget *g)
+{
+    // The grid draws its lines inside the cells, so the sum of the cell sizes
+    // plus the frame makes every cell just visible.
+    int width = 0;
+    for (int c = 0; c < g->columnCount(); ++c)
+        width += g->columnWidth(c);
+    int height = 0;
+    for (int r = 0; r < g->rowCount(); ++r)
+        height += g->rowHeight(r);
+    const int frame = 2 * g->frameWidth();
+    g->resize(width + frame, height + frame);
+    g->viewport()->update();
+}
+
+void TForm1::writeRulers()
+{
+    for (int i = 0; i < RulerCells; ++i) {
+        for (QTableWidgetItem *item : {sH->item(0, i), sV->item(i, 0)}) {
+            item->setText(QString::number(i + 1));
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setForeground(QColor(128, 0, 0));
+            item->setBackground(QColor(192, 192, 192));
+        }
+    }
+}
+
+void TForm1::SizeedtChange()
+{
+    if (m_busy)
+        return;
+    m_highlightmode = false;
+    const int rows = std::max(1, VSizeedt->value());
+    const int columns = std::max(1, Hsizeedt->value());
+    const int oldRows = BoardGrid->rowCount();
+    const int oldColumns = BoardGrid->columnCount();
+    BoardGrid->setRowCount(rows);
+    BoardGrid->setColumnCount(columns);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            if (r >= oldRows || c >= oldColumns)
+                BoardGrid->setItem(r, c, new QTableWidgetItem);
+    FitGridToCells(BoardGrid);
+    setboardsize();
+    sH->resize(BoardGrid->width(), sH->height());
+    sV->resize(sV->width(), BoardGrid->height());
+    writeRulers();
+    sH->clearSelection();
+    sV->clearSelection();
+}
+
+void TForm1::setboardsize()
+{
+    m_board.allocate(Hsizeedt->value(), VSizeedt->value());
+    m_wordcount = 0;
+    Maxwords->setMaximum(std::max<int>(1, int(m_Words[0].size())));
+    Maxwords->setValue(std::min(Maxwords->value(), Maxwords->maximum()));
+}
+
+void TForm1::showboard(bool /*pause*/)
+{
+    for (int c = 0; c < m_board.hsize() && c < BoardGrid->columnCount(); ++c) {
+        for (int r = 0; r < m_board.vsize() && r < BoardGrid->rowCount(); ++r) {
+            QTableWidgetItem *item = BoardGrid->item(r, c);
+            const QString text(m_board.ch(c + 1, r + 1));
+            if (item->text() != text)
+                item->setText(text);
+        }
+    }
+    BoardGrid->viewport()->repaint();
+}
+
+void TForm1::WordSearchBtnClick()
+{
+    if (m_busy)
+        return;
+    setBusy(true);
+    m_highlightmode = false;
+    m_MX.clear();
+    Memo3->raise();
+    Memo3->clear();
+    m_Memo2.clear();
+    m_showdata = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setboardsize();
+    WordListPreparation::scramblewords(m_Words[0], m_random);
+    WordListPreparation::scramblewords(m_Words[1], m_random);
+    m_wordcount = 0;
+    m_Usedwords.clear();
+
+    const GeneratorSettings settings{MinWordSize->value(), MaxWordSize->value(), Maxwords->value()};
+    WordSearchGenerator generator(m_board, m_random);
+    generator.onRecorded = [this](const QString &word) { Memo3->appendPlainText(word); };
+    generator.onPlaced = [this](int count) {
+        m_wordcount = count;
+        CountLbl->setText(QString::number(count));
+        QCoreApplication::processEvents();
+        showboard(true);
+    };
+    const GeneratedPuzzle puzzle = generator.WS_CreateWordFind(m_Words[0], settings);
+    showboard(true);
+
+    m_wordcount = puzzle.wordcount();
+    CountLbl->setText(QString::number(m_wordcount));
+    m_Usedwords = puzzle.usedwords;
+    m_Memo2 = puzzle.solutionLines;
+    m_MX = puzzle.placementLines;
+    Memo3->setPlainText(puzzle.wordList.isEmpty() ? QString() : puzzle.wordList.join(u'\n') + u'\n');
+
+    QApplication::restoreOverrideCursor();
+    QTextCursor cursor = Memo3->textCursor();
+    cursor.setPosition(0);
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    Memo3->setTextCursor(cursor);
+    m_tables.BuildSolutionTables(std::max(Maxwords->value(), m_wordcount), puzzle);
+    setBusy(false);
+    bPDF->setEnabled(true);
+}
+
+void TForm1::Memo3MouseDown()
+{
+    QTextCursor cursor = Memo3->textCursor();
+    const QTextBlock block = cursor.block();
+    const int line = block.blockNumber();
+    cursor.setPosition(block.position());
+    cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    Memo3->setTextCursor(cursor);
+    Memo3->setFocus();
+    if (line < m_wordcount)
+        HighlightPlacedWord(line);
+}
+
+void TForm1::HighlightPlacedWord(int row)
+{
+    const QList<QPoint> cells = m_tables.placementCells(row);
+    for (const QPoint &cell : cells) {
+        m_highlightmode = true;
+        if (cell.x() >= 0 && cell.x() < BoardGrid->columnCount() && cell.y() >= 0 && cell.y() < BoardGrid->rowCount())
+            BoardGrid->update(BoardGrid->model()->index(cell.y(), cell.x()));
+    }
+}
+
+void TForm1::Memo3MouseUp()
+{
+    m_highlightmode = false;
+    BoardGrid->viewport()->update();
+    QTextCursor cursor = Memo3->textCursor();
+    cursor.setPosition(0);
+    Memo3->setTextCursor(cursor);
+}

@@ -1,0 +1,62 @@
+#include "WordListPreparation.h"
+
+#include <algorithm>
+
+QString WordListPreparation::trimmed(const QString &s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && s[begin].unicode() <= 0x20)
+        ++begin;
+    while (end > begin && s[end - 1].unicode() <= 0x20)
+        --end;
+    return s.mid(begin, end - begin);
+}
+
+QString WordListPreparation::asciiUpper(const QString &s)
+{
+    QString out = s;
+    for (QChar &c : out) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(char16_t(c.unicode() - u'a' + u'A'));
+    }
+    return out;
+}
+
+WordListPreparation::Prepared WordListPreparation::prepare(const QStringList &entries)
+{
+    Prepared out;
+    out.WordsClues.reserve(entries.size());
+    out.Words.reserve(entries.size());
+    for (const QString &raw : entries) {
+        const QString entry = trimmed(raw);
+        if (entry.isEmpty() || entry.front() == u'*')
+            continue;
+        const qsizetype p = entry.indexOf(u'=');
+        QString word = p < 0 ? entry : entry.left(p);
+        word.remove(u' ');
+        word = asciiUpper(word);
+        const QString clue = p < 0 ? QStringLiteral("=") : entry.mid(p);
+        out.WordsClues.append(word + clue);
+        out.Words.append(word);
+    }
+    return out;
+}
+
+void WordListPreparation::scramblewords(QStringList &words, Random &random)
+{
+    if (words.size() < 3)
+        return;
+    for (qsizetype k = words.size() - 1; k >= 2; --k) {
+        const qsizetype r = random.below(int(k));
+        words.swapItemsAt(k, r);
+    }
+}
+
+int WordListPreparation::longestWordSetting(const QStringList &words)
+{
+    qsizetype longest = 5;
+    for (const QString &w : words)
+        longest = std::max(longest, w.size());
+    return int(std::min<qsizetype>(longest, 20));
+}

@@ -1,0 +1,46 @@
+#include "WordCollator.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+// Hyphens and apostrophes weigh nothing at the first comparison.
+QString withoutJoiners(const QString &s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s) {
+        if (c != u'-' && c != u'\'' && c != u'\u2019')
+            out.append(c);
+    }
+    return out;
+}
+} // namespace
+
+WordCollator &WordCollator::instance()
+{
+    static WordCollator collator;
+    return collator;
+}
+
+WordCollator::WordCollator() : m_collator(QLocale(QLocale::Portuguese, QLocale::Portugal))
+{
+    // Case-insensitive means ICU's secondary strength: base letters first, then accents.
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    m_collator.setNumericMode(false);
+    m_collator.setIgnorePunctuation(false);
+}
+
+int WordCollator::compare(const QString &a, const QString &b) const
+{
+    const int first = m_collator.compare(withoutJoiners(a), withoutJoiners(b));
+    if (first != 0)
+        return first;
+    return m_collator.compare(a, b);
+}
+
+void WordCollator::sort(QStringList &list) const
+{
+    std::stable_sort(list.begin(), list.end(), [this](const QString &a, const QString &b) { return lessThan(a, b); });
+}

@@ -1,0 +1,12 @@
+#include "FakeClock.h"
+
+QDateTime FakeClock::now() const
+{
+    return current;
+}
+
+void FakeClock::sleepMs(int ms)
+{
+    slept += ms;
+    current = current.addMSecs(ms);
+}

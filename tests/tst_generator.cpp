@@ -1,0 +1,408 @@
+#include "PuzzleChecker.h"
+#include "ScriptedRandom.h"
+#include "engine/WordSearchGenerator.h"
+#include "view/WordCollator.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+const QStringList Animals = QStringLiteral(
+    "ABELHA ABELHÃO ÁGUIA ALBATROZ ANDORINHA ANTA ARANHA BALEIA BEIJA-FLOR BOI BÚFALO CABRA CAMALEÃO CAMELO "
+    "CANGURU CÃO CARACOL CAVALO CEGONHA CHIMPANZÉ COBRA CODORNIZ COELHO CORUJA CROCODILO ELEFANTE ESQUILO "
+    "FAISÃO FLAMINGO FOCA FORMIGA GAIVOTA GALINHA GATO GAZELA GIRAFA GOLFINHO GORILA HIENA HIPOPÓTAMO "
+    "JACARÉ JAGUAR LAGARTIXA LEÃO LEOPARDO LIBÉLULA LOBO LONTRA LOUVA-A-DEUS MORCEGO MOSCA OVELHA PANTERA "
+    "PAPAGAIO PATO PAVÃO PEIXE-BOI PELICANO PERDIZ PINGUIM POLVO POMBO PORCO RAPOSA RATO RINOCERONTE "
+    "SAPO SARDINHA SERPENTE TARTARUGA TIGRE TOUPEIRA TUBARÃO URSO VACA VEADO VIÚVA-NEGRA ZEBRA")
+    .split(u' ');
+
+Board blankBoard(int h, int v)
+{
+    Board b;
+    b.allocate(h, v);
+    return b;
+}
+
+void putWord(Board &b, const QString &w, int x, int y, TDir d)
+{
+    for (int k = 0; k < w.size(); ++k)
+        b.at(x + k * xoffset[ordinal(d)], y + k * yoffset[ordinal(d)]).ch = w[k];
+}
+} // namespace
+
+class TestGenerator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everySizeGivesACorrectPuzzle_data();
+    void everySizeGivesACorrectPuzzle();
+    void sameSeedSamePuzzle();
+    void lineFormats_data();
+    void lineFormats();
+    void calculateOverlap_data();
+    void calculateOverlap();
+    void scanOrderAndTieBreaking_data();
+    void scanOrderAndTieBreaking();
+    void recordedWordDrawsFromStartDirectionTable();
+    void wordThatFitsNowhereChangesNothing();
+    void decoyCountsByLength_data();
+    void decoyCountsByLength();
+    void decoysHideNearMisses();
+    void fillerWalksColumnsAndWeights();
+    void noWordMeansUniformLetters();
+    void limitEndsFirstPass();
+};
+
+void TestGenerator::everySizeGivesACorrectPuzzle_data()
+{
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("maxWords");
+    QTest::addColumn<quint64>("seed");
+    quint64 seed = 1;
+    for (int h = 10; h <= 20; ++h)
+        for (int v = 10; v <= 20; v += (h % 2 ? 3 : 2)) {
+            for (int maxWords : {5, 30, 60}) {
+                QTest::addRow("%dx%d max%d seed%llu", h, v, maxWords, seed) << h << v << maxWords << seed;
+                ++seed;
+            }
+        }
+}
+
+void TestGenerator::everySizeGivesACorrectPuzzle()
+{
+    QFETCH(int, h);
+    QFETCH(int, v);
+    QFETCH(int, maxWords);
+    QFETCH(quint64, seed);
+    Board board = blankBoard(h, v);
+    Random random(seed);
+    WordSearchGenerator gen(board, random);
+    Board beforeFill = board; // the last laying happens just before the filler
+    gen.onPlaced = [&](int) { beforeFill = board; };
+    const GeneratedPuzzle p = gen.WS_CreateWordFind(Animals, GeneratorSettings{3, 18, maxWords});
+    const QString ctx = QStringLiteral("seed %1").arg(seed);
+
+    QVERIFY2(p.wordcount() > 0 && p.wordcount() <= maxWords, qPrintable(ctx));
+    QCOMPARE(p.wordList.size(), p.wordcount());
+    QCOMPARE(p.solutionLines.size(), p.wordcount());
+    QCOMPARE(p.placementLines.size(), p.wordcount());
+    const QString placed = PuzzleChecker::checkPlacements(board, p.usedwords);
+    QVERIFY2(placed.isEmpty(), qPrintable(ctx + u' ' + placed));
+    const QString filler = PuzzleChecker::checkFiller(board, beforeFill, p.usedwords);
+    QVERIFY2(filler.isEmpty(), qPrintable(ctx + u' ' + filler));
+    for (qsizetype i = 0; i < p.usedwords.size(); ++i) {
+        QCOMPARE(p.wordList[i], p.usedwords[i].word);
+        QVERIFY2(Animals.contains(p.wordList[i]), qPrintable(p.wordList[i]));
+        if (i > 0)
+            QVERIFY(WordCollator::instance().compare(p.wordList[i - 1], p.wordList[i]) <= 0);
+    }
+    // The frame is never written.
+    for (int c = 0; c <= h + 1; ++c)
+        QVERIFY(board.ch(c, 0) == u' ' && board.ch(c, v + 1) == u' ');
+    for (int r = 0; r <= v + 1; ++r)
+        QVERIFY(board.ch(0, r) == u' ' && board.ch(h + 1, r) == u' ');
+}
+
+void TestGenerator::sameSeedSamePuzzle()
+{
+    auto make = [](quint64 seed) {
+        Board board = blankBoard(15, 12);
+        Random random(seed);
+        WordSearchGenerator gen(board, random);
+        const GeneratedPuzzle p = gen.WS_CreateWordFind(Animals, GeneratorSettings{3, 18, 20});
+        QString cells;
+        for (int r = 1; r <= 12; ++r)
+            for (int c = 1; c <= 15; ++c)
+                cells.append(board.ch(c, r));
+        return cells + p.solutionLines.join(u'|');
+    };
+    QCOMPARE(make(42), make(42));
+    QVERIFY(make(42) != make(43));
+}
+
+void TestGenerator::lineFormats_data()
+{
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<QString>("solution");
+    QTest::addColumn<QString>("placement");
+    const QStringList sol{"(C12,L9,O)", "(C12,L9,N)", "(C12,L9,S)", "(C12,L9,E)",
+                          "(C12,L9,NO )", "(C12,L9,SO)", "(C12,L9,SE)", "(C12,L9,NE)"};
+    const QStringList plc{"12,9,O", "12,9,N", "12,9,S", "12,9,E", "12,9,NO", "12,9,SO", "12,9,SE", "12,9,NE"};
+    for (int d = 0; d < 8; ++d)
+        QTest::addRow("%s", qPrintable(plc[d])) << d << QStringLiteral("ALBATROZ ") + sol[d]
+                                                 << QStringLiteral("ALBATROZ,") + plc[d];
+}
+
+void TestGenerator::lineFormats()
+{
+    QFETCH(int, dir);
+    QFETCH(QString, solution);
+    QFETCH(QString, placement);
+    QCOMPARE(WordSearchGenerator::solutionLine(QStringLiteral("ALBATROZ"), QPoint(12, 9), TDir(dir)), solution);
+    QCOMPARE(WordSearchGenerator::placementLine(QStringLiteral("ALBATROZ"), QPoint(12, 9), TDir(dir)), placement);
+    // A word holding format markers is written as it stands.
+    QCOMPARE(WordSearchGenerator::placementLine(QStringLiteral("A%1B"), QPoint(3, 5), TDir::East),
+             QStringLiteral("A%1B,3,5,E"));
+}
+
+void TestGenerator::calculateOverlap_data()
+{
+    // Board 10x10 with GATO written East from (3,5).
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("blank cells") << 1 << 1 << "LOBO" << int(TDir::East) << 0;
+    QTest::newRow("leaves board east") << 8 << 1 << "LOBO" << int(TDir::East) << -1;
+    QTest::newRow("ends on last column") << 7 << 1 << "LOBO" << int(TDir::East) << 0;
+    QTest::newRow("leaves board north") << 1 << 3 << "LOBO" << int(TDir::North) << -1;
+    QTest::newRow("leaves board west") << 3 << 1 << "LOBO" << int(TDir::West) << -1;
+    QTest::newRow("same word over itself") << 3 << 5 << "GATO" << int(TDir::East) << 4;
+    QTest::newRow("shares one letter") << 4 << 2 << "CASA" << int(TDir::South) << 1;
+    QTest::newRow("conflict") << 3 << 5 << "GALO" << int(TDir::East) << -1;
+    QTest::newRow("reverse over") << 6 << 5 << "OTAG" << int(TDir::West) << 4;
+    QTest::newRow("diagonal crosses") << 3 << 4 << "BAR" << int(TDir::SouthEast) << 1;
+    QTest::newRow("twenty letters on ten columns") << 1 << 1 << "DESGOVERNAMENTALIZAR" << int(TDir::East) << -1;
+}
+
+void TestGenerator::calculateOverlap()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QString, word);
+    QFETCH(int, dir);
+    QFETCH(int, expected);
+    Board board = blankBoard(10, 10);
+    putWord(board, QStringLiteral("GATO"), 3, 5, TDir::East);
+    Random random(1);
+    WordSearchGenerator gen(board, random);
+    QCOMPARE(gen.WS_CalculateOverlap(x, y, int(word.size()), word, TDir(dir)), expected);
+}
+
+void TestGenerator::scanOrderAndTieBreaking_data()
+{
+    // Decoy-mode placement: draws are direction ordinal, column-1, row-1.
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("d0");
+    QTest::addColumn<int>("x0");
+    QTest::addColumn<int>("y0");
+    QTest::addColumn<bool>("withGato");
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<int>("dir");
+    // Empty board: the first fitting candidate of the scan wins.
+    QTest::newRow("first fits") << "LOBO" << int(TDir::East) << 3 << 5 << false << QPoint(3, 5) << int(TDir::East);
+    QTest::newRow("next direction in ordinal order")
+        << "LOBO" << int(TDir::West) << 1 << 1 << false << QPoint(1, 1) << int(TDir::South);
+    QTest::newRow("directions wrap after NorthEast")
+        << "LOBO" << int(TDir::NorthEast) << 10 << 1 << false << QPoint(10, 1) << int(TDir::West);
+    QTest::newRow("directions continue after East")
+        << "LOBOS" << int(TDir::East) << 10 << 10 << false << QPoint(10, 10) << int(TDir::NorthWest);
+    // With GATO East at (3,5): the largest overlap wins wherever the scan starts.
+    QTest::newRow("overlap beats earlier fit")
+        << "GATO" << int(TDir::West) << 1 << 1 << true << QPoint(3, 5) << int(TDir::East);
+    QTest::newRow("overlap found after wrap")
+        << "GATO" << int(TDir::West) << 8 << 8 << true << QPoint(3, 5) << int(TDir::East);
+    // Two candidates share one letter: the one met first after the start wins.
+    QTest::newRow("tie goes to first met")
+        << "TIA" << int(TDir::West) << 5 << 1 << true << QPoint(2, 3) << int(TDir::SouthEast);
+    QTest::newRow("tie after a later start")
+        << "TIA" << int(TDir::West) << 5 << 6 << true << QPoint(2, 7) << int(TDir::NorthEast);
+}
+
+void TestGenerator::scanOrderAndTieBreaking()
+{
+    QFETCH(QString, word);
+    QFETCH(int, d0);
+    QFETCH(int, x0);
+    QFETCH(int, y0);
+    QFETCH(bool, withGato);
+    QFETCH(QPoint, start);
+    QFETCH(int, dir);
+    Board board = blankBoard(10, 10);
+    if (withGato)
+        putWord(board, QStringLiteral("GATO"), 3, 5, TDir::East);
+    ScriptedRandom random;
+    random.queue = {d0, x0 - 1, y0 - 1};
+    WordSearchGenerator gen(board, random);
+    QVERIFY(gen.WS_CanPlace(word, int(word.size()), false));
+    QCOMPARE(random.bounds, (QList<int>{8, 10, 10}));
+    int dx = 0;
+    int dy = 0;
+    PuzzleChecker::step(TDir(dir), dx, dy);
+    QCOMPARE(PuzzleChecker::read(board, start.x(), start.y(), dx, dy, int(word.size())), word);
+}
+
+void TestGenerator::recordedWordDrawsFromStartDirectionTable()
+{
+    const QList<TDir> expected{TDir::East,      TDir::South,     TDir::North,     TDir::North,     TDir::West,
+                               TDir::West,      TDir::SouthEast, TDir::SouthEast, TDir::SouthWest, TDir::SouthWest,
+                               TDir::NorthEast, TDir::NorthEast, TDir::NorthEast, TDir::NorthWest, TDir::NorthWest,
+                               TDir::NorthWest, TDir::NorthWest};
+    for (int i = 0; i < 17; ++i) {
+        QCOMPARE(WordSearchGenerator::WS_StartDirections[i], expected[i]);
+        // From the centre of an empty board the first direction drawn is taken.
+        Board board = blankBoard(11, 11);
+        ScriptedRandom random;
+        random.queue = {i, 5, 5};
+        WordSearchGenerator gen(board, random);
+        QVERIFY(gen.WS_CanPlace(QStringLiteral("GATO"), 4, true));
+        QCOMPARE(random.bounds.first(), 17);
+        int dx = 0;
+        int dy = 0;
+        PuzzleChecker::step(expected[i], dx, dy);
+        QCOMPARE(PuzzleChecker::read(board, 6, 6, dx, dy, 4), QStringLiteral("GATO"));
+    }
+}
+
+void TestGenerator::wordThatFitsNowhereChangesNothing()
+{
+    Random random(3);
+    // Eleven letters fit neither 10 columns nor 10 rows.
+    Board small = blankBoard(10, 10);
+    WordSearchGenerator gen(small, random);
+    int calls = 0;
+    gen.onPlaced = [&](int) { ++calls; };
+    QVERIFY(!gen.WS_CanPlace(QStringLiteral("RINOCERONTE"), 11, true));
+    QCOMPARE(calls, 0);
+    for (int c = 0; c <= 11; ++c)
+        for (int r = 0; r <= 11; ++r)
+            QCOMPARE(small.ch(c, r), QChar(u' '));
+    // Twenty letters: along a 20-cell side only, diagonally only on 20x20.
+    const QString longest = QStringLiteral("DESGOVERNAMENTALIZAR");
+    for (int i = 0; i < 10; ++i) {
+        Board wide = blankBoard(20, 10);
+        WordSearchGenerator g(wide, random);
+        QVERIFY(g.WS_CanPlace(longest, 20, false));
+        bool alongARow = false;
+        for (int r = 1; r <= 10; ++r)
+            alongARow = alongARow || PuzzleChecker::read(wide, 1, r, 1, 0, 20) == longest
+                        || PuzzleChecker::read(wide, 20, r, -1, 0, 20) == longest;
+        QVERIFY(alongARow);
+    }
+    Board square = blankBoard(19, 19);
+    WordSearchGenerator g2(square, random);
+    QVERIFY(!g2.WS_CanPlace(longest, 20, false));
+}
+
+void TestGenerator::decoyCountsByLength_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("minWordSize");
+    QTest::addColumn<int>("layings");
+    QTest::newRow("3 letters: laid again over itself") << "BOI" << 3 << 2;
+    QTest::newRow("4 letters: one decoy") << "GATO" << 3 << 2;
+    QTest::newRow("5 letters: one decoy") << "CABRA" << 3 << 2;
+    QTest::newRow("6 letters: full and half") << "ABELHA" << 3 << 3;
+    QTest::newRow("half below minimum is not laid") << "ABELHA" << 4 << 2;
+    QTest::newRow("12 letters: full and half") << "RINOCERONTES" << 3 << 3;
+}
+
+void TestGenerator::decoyCountsByLength()
+{
+    QFETCH(QString, word);
+    QFETCH(int, minWordSize);
+    QFETCH(int, layings);
+    Board board = blankBoard(20, 20);
+    Random random(11);
+    WordSearchGenerator gen(board, random);
+    int calls = 0;
+    gen.onPlaced = [&](int count) {
+        ++calls;
+        QCOMPARE(count, 1);
+    };
+    const GeneratedPuzzle p = gen.WS_CreateWordFind({word}, GeneratorSettings{minWordSize, 18, 30});
+    QCOMPARE(p.wordcount(), 1);
+    QCOMPARE(calls, layings);
+    QCOMPARE(p.wordList.size(), 1);
+    QCOMPARE(p.solutionLines.size(), 1);
+}
+
+void TestGenerator::decoysHideNearMisses()
+{
+    // A lone word on a 20x20 board: its decoy (last letter changed) and, for
+    // six letters or more, its half with the last letter changed, both appear.
+    for (quint64 seed = 1; seed <= 20; ++seed) {
+        Board board = blankBoard(20, 20);
+        Random random(seed);
+        WordSearchGenerator gen(board, random);
+        const QString word = QStringLiteral("TARTARUGA");
+        gen.WS_CreateWordFind({word}, GeneratorSettings{3, 18, 30});
+        QCOMPARE(PuzzleChecker::occurrences(board, word), 1);
+        int nearMisses = 0;
+        int halves = 0;
+        for (char16_t c = u'A'; c <= u'Z'; ++c) {
+            if (c != u'A')
+                nearMisses += PuzzleChecker::occurrences(board, word.left(8) + QChar(c));
+            if (c != u'R')
+                halves += PuzzleChecker::occurrences(board, QStringLiteral("TAR") + QChar(c));
+        }
+        QVERIFY2(nearMisses >= 1, qPrintable(QStringLiteral("seed %1").arg(seed)));
+        QVERIFY2(halves >= 1, qPrintable(QStringLiteral("seed %1").arg(seed)));
+    }
+}
+
+void TestGenerator::fillerWalksColumnsAndWeights()
+{
+    // One word "AAB": weights A=2, B=1, so g in 1..2 gives A and 3 gives B.
+    Board board = blankBoard(10, 10);
+    ScriptedRandom random;
+    // Recording draw (direction index 0 = East, column 1, row 1); the 3-letter
+    // decoy is the word itself: direction ordinal, column, row.
+    random.queue = {0, 0, 0, 3, 0, 0};
+    // Filler: column 1 rows 2..10, then column 2 rows 2..10, ... Draw values 0,1,2 cycle.
+    for (int i = 0; i < 100 - 3; ++i)
+        random.queue.append(i % 3);
+    WordSearchGenerator gen(board, random);
+    const GeneratedPuzzle p = gen.WS_CreateWordFind({QStringLiteral("AAB")}, GeneratorSettings{3, 18, 30});
+    QCOMPARE(p.wordcount(), 1);
+    QCOMPARE(PuzzleChecker::read(board, 1, 1, 1, 0, 3), QStringLiteral("AAB"));
+    int i = 0;
+    for (int c = 1; c <= 10; ++c) {
+        for (int r = 1; r <= 10; ++r) {
+            if (r == 1 && c <= 3)
+                continue;
+            const QChar expected = (i % 3 == 2) ? u'B' : u'A';
+            QVERIFY2(board.ch(c, r) == expected, qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
+            ++i;
+        }
+    }
+    QVERIFY(random.queue.isEmpty());
+    QCOMPARE(random.bounds.back(), 3);
+}
+
+void TestGenerator::noWordMeansUniformLetters()
+{
+    Board board = blankBoard(12, 11);
+    Random random(5);
+    WordSearchGenerator gen(board, random);
+    // Minimum above maximum: nothing is placed; filler from A..Z.
+    const GeneratedPuzzle p = gen.WS_CreateWordFind(Animals, GeneratorSettings{10, 6, 30});
+    QCOMPARE(p.wordcount(), 0);
+    QVERIFY(p.wordList.isEmpty() && p.solutionLines.isEmpty() && p.placementLines.isEmpty());
+    QSet<QChar> seen;
+    for (int c = 1; c <= 12; ++c)
+        for (int r = 1; r <= 11; ++r) {
+            const QChar ch = board.ch(c, r);
+            QVERIFY(ch >= u'A' && ch <= u'Z');
+            seen.insert(ch);
+        }
+    QVERIFY(seen.size() > 15);
+}
+
+void TestGenerator::limitEndsFirstPass()
+{
+    Board board = blankBoard(20, 20);
+    Random random(9);
+    WordSearchGenerator gen(board, random);
+    const GeneratedPuzzle p = gen.WS_CreateWordFind(Animals, GeneratorSettings{3, 18, 7});
+    QCOMPARE(p.wordcount(), 7);
+    // The first seven listed words that fit are the ones placed (an empty-ish 20x20 board fits them all).
+    QStringList expected = Animals.mid(0, 7);
+    WordCollator::instance().sort(expected);
+    QCOMPARE(p.wordList, expected);
+}
+
+QTEST_GUILESS_MAIN(TestGenerator)
+#include "tst_generator.moc"

@@ -1,0 +1,381 @@
+#include "FakeClock.h"
+#include "PuzzleChecker.h"
+#include "ScriptedInteraction.h"
+#include "shell/uQvCP.h"
+#include "themes/ThemeCatalogue.h"
+#include "themes/WordListPreparation.h"
+#include "view/BoardCellDelegate.h"
+#include "view/WordListEdit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+const QString ReadyMessage = QStringLiteral(
+    "Os ingredientes foram selecionados, preparados e cozinhados.\nA sopa está pronta para ser gerada!");
+}
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private:
+    Random random{1};
+    FakeClock clock;
+    std::unique_ptr<ScriptedInteraction> ui;
+    std::unique_ptr<TForm1> form;
+
+    template <typename T>
+    T *control(const char *name)
+    {
+        T *w = form->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QStringList memo3Lines() { return control<QPlainTextEdit>("Memo3")->toPlainText().split(u'\n'); }
+    void generate() { QTest::mouseClick(control<QPushButton>("WordSearchBtn"), Qt::LeftButton); }
+    void checkPuzzleIntact();
+    QImage screenshot();
+
+private slots:
+    void init();
+    void cleanup();
+    void startupState();
+    void controlPlaces_data();
+    void controlPlaces();
+    void sizeChangeResizesBoardAndRulers_data();
+    void sizeChangeResizesBoardAndRulers();
+    void themeChangePreparesWords();
+    void maxwordsStaysWithinBounds();
+    void generateFillsBoardAndLists();
+    void pressingAWordMarksItsCells();
+    void pressBelowTheWordsMarksNothing();
+    void commandsDuringAFillCannotDisturbIt();
+    void sizeChangeAfterPuzzleEmptiesBoardModel();
+};
+
+void TestMainWindow::init()
+{
+    ui = std::make_unique<ScriptedInteraction>();
+    form = std::make_unique<TForm1>(random, clock, *ui);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    QCOMPARE(ui->unexpected, 0);
+    form.reset();
+    ui.reset();
+}
+
+void TestMainWindow::checkPuzzleIntact()
+{
+    const QString placed = PuzzleChecker::checkPlacements(form->board(), form->Usedwords());
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
+    const QString filler = PuzzleChecker::checkNoBlank(form->board());
+    QVERIFY2(filler.isEmpty(), qPrintable(filler));
+    const int n = form->wordcount();
+    QCOMPARE(form->Usedwords().size(), n);
+    QCOMPARE(form->Memo2().size(), n);
+    QCOMPARE(form->MX().size(), n);
+    QStringList lines = memo3Lines();
+    if (n > 0) {
+        QCOMPARE(lines.size(), n + 1); // the text ends with a line break
+        QVERIFY(lines.back().isEmpty());
+    }
+    for (int i = 0; i < n; ++i) {
+        QCOMPARE(lines[i], form->Usedwords()[i].word);
+        QCOMPARE(form->tables().sgx()[i][0], lines[i]);
+    }
+    QCOMPARE(control<QLabel>("CountLbl")->text(), QString::number(n));
+    auto *grid = control<QTableWidget>("BoardGrid");
+    QCOMPARE(grid->columnCount(), form->board().hsize());
+    QCOMPARE(grid->rowCount(), form->board().vsize());
+    for (int c = 0; c < form->board().hsize(); ++c)
+        for (int r = 0; r < form->board().vsize(); ++r)
+            QCOMPARE(grid->item(r, c)->text(), QString(form->board().ch(c + 1, r + 1)));
+}
+
+QImage TestMainWindow::screenshot()
+{
+    // What the window last painted, without forcing a repaint.
+    return form->screen()->grabWindow(form->winId()).toImage();
+}
+
+void TestMainWindow::startupState()
+{
+    QCOMPARE(form->windowTitle(), QStringLiteral("Lumarro Sopa de Letras"));
+    QCOMPARE(form->size(), QSize(894, 542));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    auto *sCat = control<QComboBox>("sCat");
+    QCOMPARE(sCat->count(), 17);
+    QCOMPARE(sCat->currentIndex(), 0);
+    QCOMPARE(sCat->currentText(), QStringLiteral("Animais"));
+    QCOMPARE(sCat->itemText(15), QStringLiteral("Advérbios"));
+    QCOMPARE(form->board().hsize(), 20);
+    QCOMPARE(form->board().vsize(), 20);
+    QVERIFY(!control<QPushButton>("bPDF")->isEnabled());
+    QCOMPARE(control<QLabel>("CountLbl")->text(), QStringLiteral("00"));
+    QVERIFY(control<QPlainTextEdit>("Memo3")->toPlainText().isEmpty());
+    QVERIFY(control<QLineEdit>("sEPasta")->text().isEmpty());
+    QVERIFY(!control<QLineEdit>("sEPasta")->isEnabled());
+    QVERIFY(ui->messages.isEmpty()); // the first theme loads without a message
+    QVERIFY(form->themekey().isEmpty());
+    const QStringList animals = WordListPreparation::prepare(ThemeCatalogue::entries(0)).Words;
+    QCOMPARE(form->Words().size(), animals.size());
+    QVERIFY(form->secondaryWords().isEmpty());
+    QCOMPARE(control<QSpinBox>("MaxWordSize")->value(), WordListPreparation::longestWordSetting(animals));
+    QCOMPARE(control<QSpinBox>("MinWordSize")->value(), 3);
+    QCOMPARE(control<QSpinBox>("Maxwords")->value(), std::min<int>(30, int(animals.size())));
+    for (const char *name : {"sH", "sV"}) {
+        auto *ruler = control<QTableWidget>(name);
+        QVERIFY(!ruler->isEnabled());
+        for (int i = 0; i < 20; ++i) {
+            QTableWidgetItem *item = name[1] == 'H' ? ruler->item(0, i) : ruler->item(i, 0);
+            QCOMPARE(item->text(), QString::number(i + 1));
+        }
+    }
+}
+
+void TestMainWindow::controlPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("sCat") << "sCat" << QRect(12, 40, 160, 24) << "";
+    QTest::newRow("bImportar") << "bImportar" << QRect(100, 12, 75, 25) << "Importar";
+    QTest::newRow("Hsizeedt") << "Hsizeedt" << QRect(12, 122, 50, 26) << "";
+    QTest::newRow("VSizeedt") << "VSizeedt" << QRect(80, 122, 50, 26) << "";
+    QTest::newRow("MinWordSize") << "MinWordSize" << QRect(12, 205, 50, 26) << "";
+    QTest::newRow("MaxWordSize") << "MaxWordSize" << QRect(80, 205, 50, 26) << "";
+    QTest::newRow("Maxwords") << "Maxwords" << QRect(12, 276, 50, 26) << "";
+    QTest::newRow("btSobre") << "btSobre" << QRect(14, 319, 150, 32) << "Sobre";
+    QTest::newRow("bPDF") << "bPDF" << QRect(14, 355, 150, 32) << "Gravar";
+    QTest::newRow("WordSearchBtn") << "WordSearchBtn" << QRect(14, 392, 150, 32) << "Gerar";
+    QTest::newRow("bLote") << "bLote" << QRect(14, 428, 150, 32) << "Gerar Lote";
+    QTest::newRow("btSair") << "btSair" << QRect(14, 465, 150, 32) << "Sair";
+    QTest::newRow("Memo3") << "Memo3" << QRect(184, 3, 186, 496) << "";
+    QTest::newRow("bpSaida") << "bpSaida" << QRect(102, 6, 25, 25) << "...";
+    QTest::newRow("sEPasta") << "sEPasta" << QRect(133, 6, 564, 24) << "";
+    QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 380, 507) << "";
+    QTest::newRow("Panel3") << "Panel3" << QRect(0, 507, 894, 35) << "";
+}
+
+void TestMainWindow::controlPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    auto *w = control<QWidget>(qPrintable(name));
+    QCOMPARE(w->geometry(), geometry);
+    if (!caption.isEmpty())
+        QCOMPARE(qobject_cast<QPushButton *>(w)->text(), caption);
+}
+
+void TestMainWindow::sizeChangeResizesBoardAndRulers_data()
+{
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("expectedH");
+    QTest::addColumn<int>("expectedV");
+    QTest::newRow("10x20") << 10 << 20 << 10 << 20;
+    QTest::newRow("15x12") << 15 << 12 << 15 << 12;
+    QTest::newRow("clamped high") << 25 << 30 << 20 << 20;
+    QTest::newRow("clamped low") << 3 << 0 << 10 << 10;
+}
+
+void TestMainWindow::sizeChangeResizesBoardAndRulers()
+{
+    QFETCH(int, h);
+    QFETCH(int, v);
+    QFETCH(int, expectedH);
+    QFETCH(int, expectedV);
+    auto *hs = control<QSpinBox>("Hsizeedt");
+    auto *vs = control<QSpinBox>("VSizeedt");
+    hs->setValue(h);
+    vs->setValue(v);
+    // Typing works the same way as setting.
+    hs->selectAll();
+    QTest::keyClicks(hs, QString::number(h));
+    QCOMPARE(hs->value(), expectedH);
+    QCOMPARE(form->board().hsize(), expectedH);
+    QCOMPARE(form->board().vsize(), expectedV);
+    auto *grid = control<QTableWidget>("BoardGrid");
+    QCOMPARE(grid->columnCount(), expectedH);
+    QCOMPARE(grid->rowCount(), expectedV);
+    const int frame = 2 * grid->frameWidth();
+    QCOMPARE(grid->width(), 22 * expectedH + frame);
+    QCOMPARE(grid->height(), 22 * expectedV + frame);
+    QCOMPARE(control<QTableWidget>("sH")->width(), grid->width());
+    QCOMPARE(control<QTableWidget>("sV")->height(), grid->height());
+    // Every cell fully visible; the painter gets the cell without its grid line.
+    QCOMPARE(grid->visualItemRect(grid->item(expectedV - 1, expectedH - 1)).bottomRight(),
+             QPoint(22 * expectedH - 2, 22 * expectedV - 2));
+    QVERIFY(grid->viewport()->rect().contains(QPoint(22 * expectedH - 1, 22 * expectedV - 1)));
+}
+
+void TestMainWindow::themeChangePreparesWords()
+{
+    generate();
+    QVERIFY(control<QPushButton>("bPDF")->isEnabled());
+    auto *sCat = control<QComboBox>("sCat");
+    sCat->setCurrentIndex(4);
+    QCOMPARE(ui->messages, QStringList{ReadyMessage});
+    QCOMPARE(form->themekey(), QStringLiteral("ELEMENTOS"));
+    const QStringList expected = WordListPreparation::prepare(ThemeCatalogue::entries(4)).Words;
+    QCOMPARE(form->Words().size(), expected.size());
+    QStringList sortedWords = form->Words();
+    QStringList sortedExpected = expected;
+    sortedWords.sort();
+    sortedExpected.sort();
+    QCOMPARE(sortedWords, sortedExpected);
+    QCOMPARE(form->Memo1(), form->Words());
+    QCOMPARE(control<QSpinBox>("MaxWordSize")->value(), WordListPreparation::longestWordSetting(expected));
+    QCOMPARE(control<QSpinBox>("Maxwords")->maximum(), std::max<int>(1, int(expected.size())));
+    QVERIFY(!control<QPushButton>("bPDF")->isEnabled());
+    QVERIFY(control<QPlainTextEdit>("Memo3")->toPlainText().isEmpty());
+    QCOMPARE(form->wordcount(), 0);
+    QVERIFY(!form->highlightmode());
+    QVERIFY(!form->busy());
+    sCat->setCurrentIndex(15);
+    QCOMPARE(form->themekey(), QStringLiteral("ADVÉRBIOS"));
+}
+
+void TestMainWindow::maxwordsStaysWithinBounds()
+{
+    auto *maxwords = control<QSpinBox>("Maxwords");
+    maxwords->setValue(75);
+    const int words = int(form->Words().size());
+    QCOMPARE(maxwords->value(), std::min(60, std::max(1, words)));
+    // A size change keeps it within the number of playable words.
+    control<QSpinBox>("Hsizeedt")->setValue(12);
+    QVERIFY(maxwords->value() <= std::max(1, words));
+    QVERIFY(maxwords->value() >= 1);
+}
+
+void TestMainWindow::generateFillsBoardAndLists()
+{
+    for (int theme : {0, 16}) {
+        control<QComboBox>("sCat")->setCurrentIndex(theme);
+        for (auto size : {QSize(20, 20), QSize(10, 14), QSize(17, 11)}) {
+            control<QSpinBox>("Hsizeedt")->setValue(size.width());
+            control<QSpinBox>("VSizeedt")->setValue(size.height());
+            generate();
+            QVERIFY(form->wordcount() > 0);
+            QVERIFY(form->wordcount() <= control<QSpinBox>("Maxwords")->value());
+            checkPuzzleIntact();
+            QVERIFY(control<QPushButton>("bPDF")->isEnabled());
+            QVERIFY(!form->highlightmode());
+            QVERIFY(form->showdata());
+        }
+    }
+}
+
+void TestMainWindow::pressingAWordMarksItsCells()
+{
+    generate();
+    QVERIFY(form->wordcount() > 0);
+    auto *memo = control<WordListEdit>("Memo3");
+    auto *grid = control<QTableWidget>("BoardGrid");
+    const int row = form->wordcount() - 1;
+    const QRect lineRect = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(row)));
+    QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, lineRect.center() + QPoint(2, 0));
+    QVERIFY(form->highlightmode());
+    QCOMPARE(memo->textCursor().selectedText(), form->Usedwords()[row].word);
+    QTest::qWait(50);
+    const QList<QPoint> cells = form->tables().placementCells(row);
+    QCOMPARE(cells.size(), form->Usedwords()[row].word.size());
+    QImage shot = screenshot();
+    auto centre = [&](QPoint cell) {
+        const QRect r = grid->visualItemRect(grid->item(cell.y(), cell.x()));
+        return grid->viewport()->mapTo(form.get(), r.topLeft() + QPoint(2, 2)) * form->devicePixelRatio();
+    };
+    for (const QPoint &cell : cells)
+        QCOMPARE(QColor(shot.pixel(centre(cell))), BoardCellDelegate::HighlightFill);
+    // A cell outside the word keeps its white fill.
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (!cells.contains(QPoint(c, 0)) && !cells.contains(QPoint(c, 1))) {
+            QCOMPARE(QColor(shot.pixel(centre(QPoint(c, 0)))), BoardCellDelegate::NormalFill);
+            break;
+        }
+    }
+    QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, lineRect.center());
+    QVERIFY(!form->highlightmode());
+    QCOMPARE(memo->textCursor().position(), 0);
+    QVERIFY(!memo->textCursor().hasSelection());
+    QTest::qWait(50);
+    shot = screenshot();
+    for (const QPoint &cell : cells)
+        QCOMPARE(QColor(shot.pixel(centre(cell))), BoardCellDelegate::NormalFill);
+}
+
+void TestMainWindow::pressBelowTheWordsMarksNothing()
+{
+    generate();
+    auto *memo = control<WordListEdit>("Memo3");
+    const int emptyLine = form->wordcount();
+    const QRect lineRect = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(emptyLine)));
+    QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, lineRect.center());
+    QCOMPARE(memo->textCursor().blockNumber(), emptyLine);
+    QVERIFY(!form->highlightmode());
+    QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, lineRect.center());
+    QCOMPARE(memo->textCursor().position(), 0);
+}
+
+void TestMainWindow::commandsDuringAFillCannotDisturbIt()
+{
+    control<QComboBox>("sCat")->setCurrentIndex(16);
+    ui->messages.clear();
+    bool ran = false;
+    bool busyDuringFill = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        ran = true;
+        busyDuringFill = form->busy();
+        for (const char *name : {"WordSearchBtn", "bLote", "bImportar", "bpSaida"})
+            QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton);
+        form->WordSearchBtnClick();
+        form->sCatChange();
+        form->SizeedtChange();
+        QTest::keyClicks(control<QSpinBox>("Hsizeedt"), QStringLiteral("1"));
+        QVERIFY(!control<QSpinBox>("Hsizeedt")->isEnabled());
+        QVERIFY(!control<QComboBox>("sCat")->isEnabled());
+        QVERIFY(!control<QPushButton>("WordSearchBtn")->isEnabled());
+    });
+    generate();
+    QVERIFY(ran);
+    QVERIFY(busyDuringFill);
+    QVERIFY(ui->messages.isEmpty());
+    QCOMPARE(form->board().hsize(), 20);
+    checkPuzzleIntact();
+    QVERIFY(control<QPushButton>("WordSearchBtn")->isEnabled());
+    QVERIFY(control<QComboBox>("sCat")->isEnabled());
+}
+
+void TestMainWindow::sizeChangeAfterPuzzleEmptiesBoardModel()
+{
+    generate();
+    const QStringList words = memo3Lines();
+    control<QSpinBox>("Hsizeedt")->setValue(12);
+    QCOMPARE(form->wordcount(), 0);
+    for (int c = 0; c <= 13; ++c)
+        for (int r = 0; r <= 21; ++r)
+            QCOMPARE(form->board().ch(c, r), QChar(u' '));
+    QCOMPARE(memo3Lines(), words);
+    QVERIFY(control<QPushButton>("bPDF")->isEnabled());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
