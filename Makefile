@@ -34,6 +34,7 @@ test-san: setup
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench-import
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) build-werror

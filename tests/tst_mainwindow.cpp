@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "PdfReader.h"
 #include "PuzzleChecker.h"
 #include "ScriptedInteraction.h"
 #include "shell/uQvCP.h"
@@ -17,6 +18,10 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QCheckBox>
+#include <QDialog>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -63,11 +68,19 @@ private slots:
     void pressBelowTheWordsMarksNothing();
     void commandsDuringAFillCannotDisturbIt();
     void sizeChangeAfterPuzzleEmptiesBoardModel();
+    void saveAsksForFolderFirst();
+    void saveWritesTwoPagePdfOnce();
+    void savesNeverShareAName();
+    void saveToVanishedFolderKeepsGravar();
+    void batchWritesItsBoards_data();
+    void batchWritesItsBoards();
+    void batchClosedAtFirstMakesNoBoard();
 };
 
 void TestMainWindow::init()
 {
     ui = std::make_unique<ScriptedInteraction>();
+    clock = FakeClock{};
     form = std::make_unique<TForm1>(random, clock, *ui);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -375,6 +388,178 @@ void TestMainWindow::sizeChangeAfterPuzzleEmptiesBoardModel()
             QCOMPARE(form->board().ch(c, r), QChar(u' '));
     QCOMPARE(memo3Lines(), words);
     QVERIFY(control<QPushButton>("bPDF")->isEnabled());
+}
+
+void TestMainWindow::saveAsksForFolderFirst()
+{
+    generate();
+    auto *gravar = control<QPushButton>("bPDF");
+    ui->folderAnswers = {std::nullopt};
+    QTest::mouseClick(gravar, Qt::LeftButton);
+    QCOMPARE(ui->titles, QStringList{QStringLiteral("Seleciona a Pasta para os ficheios PDF")});
+    QCOMPARE(ui->messages, QStringList{QStringLiteral("Tens de indicar uma pasta para o ficheiro")});
+    QVERIFY(gravar->isEnabled());
+    QVERIFY(!form->folderchosen());
+
+    // Once a folder is chosen, cancelling "..." is silent and keeps it.
+    QTemporaryDir dir;
+    ui->folderAnswers = {dir.path(), std::nullopt};
+    QTest::mouseClick(control<QPushButton>("bpSaida"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("bpSaida"), Qt::LeftButton);
+    QCOMPARE(ui->messages.size(), 1);
+    QCOMPARE(control<QLineEdit>("sEPasta")->text(), QDir::toNativeSeparators(dir.path()));
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestMainWindow::saveWritesTwoPagePdfOnce()
+{
+    control<QComboBox>("sCat")->setCurrentIndex(9);
+    ui->messages.clear();
+    generate();
+    QTemporaryDir dir;
+    ui->folderAnswers = {dir.path()};
+    auto *gravar = control<QPushButton>("bPDF");
+    QTest::mouseClick(gravar, Qt::LeftButton);
+    const QString path = QDir::toNativeSeparators(dir.filePath(QStringLiteral("2023030153216.PDF")));
+    QCOMPARE(ui->messages, QStringList{QStringLiteral("Ficheiro gravado:\n") + path});
+    QVERIFY(!gravar->isEnabled());
+    QCOMPARE(form->lastfilename(), QStringLiteral("2023030153216"));
+    const PdfReader pdf = PdfReader::readFile(path);
+    QVERIFY(pdf.ok);
+    QCOMPARE(pdf.pages.size(), 2);
+    for (const PdfReader::Page &page : pdf.pages) {
+        QVERIFY(page.contains(QStringLiteral("PAÍSES")));
+        QVERIFY(page.contains(QStringLiteral("2023030153216 -")));
+    }
+    for (const TUsed &u : form->Usedwords()) {
+        QVERIFY2(pdf.pages[0].contains(u.word), qPrintable(u.word));
+        QVERIFY2(pdf.pages[1].text.simplified().contains(u.word + QStringLiteral(" (C") + QString::number(u.start.x())),
+                 qPrintable(u.word));
+    }
+    // The same puzzle cannot be saved twice.
+    QTest::mouseClick(gravar, Qt::LeftButton);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+void TestMainWindow::savesNeverShareAName()
+{
+    QTemporaryDir dir;
+    // A file from before already holds the first name.
+    QFile old(dir.filePath(QStringLiteral("2023030153216.PDF")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("antigo");
+    old.close();
+    ui->folderAnswers = {dir.path()};
+    for (int i = 0; i < 3; ++i) {
+        generate();
+        QTest::mouseClick(control<QPushButton>("bPDF"), Qt::LeftButton);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{"2023030153216.PDF", "2023030153217.PDF", "2023030153218.PDF", "2023030153219.PDF"}));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("antigo"));
+    QVERIFY(clock.slept >= 300);
+}
+
+void TestMainWindow::saveToVanishedFolderKeepsGravar()
+{
+    generate();
+    auto dir = std::make_unique<QTemporaryDir>();
+    const QString folder = dir->path();
+    ui->folderAnswers = {folder};
+    QTest::mouseClick(control<QPushButton>("bpSaida"), Qt::LeftButton);
+    dir.reset();
+    QTest::mouseClick(control<QPushButton>("bPDF"), Qt::LeftButton);
+    QCOMPARE(ui->messages.size(), 1);
+    QVERIFY(ui->messages[0].startsWith(QStringLiteral("Não foi possível gravar o ficheiro:")));
+    QVERIFY(ui->messages[0].contains(QStringLiteral("A pasta não existe.")));
+    QVERIFY(control<QPushButton>("bPDF")->isEnabled());
+    QVERIFY(!QDir(folder).exists());
+}
+
+void TestMainWindow::batchWritesItsBoards_data()
+{
+    QTest::addColumn<bool>("random");
+    QTest::newRow("fixed 15x15, 12 words") << false;
+    QTest::newRow("random sizes and counts") << true;
+}
+
+void TestMainWindow::batchWritesItsBoards()
+{
+    QFETCH(bool, random);
+    QTemporaryDir dir;
+    ui->folderAnswers = {dir.path()};
+    bool noticeShown = false;
+    ui->dialogScripts = {[&](QDialog *d) {
+        if (random) {
+            QTest::mouseClick(d->findChild<QCheckBox *>(QStringLiteral("ckTamTab")), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QCheckBox *>(QStringLiteral("ckNumPaAleat")), Qt::LeftButton);
+            QVERIFY(!d->findChild<QSpinBox *>(QStringLiteral("nMaxP"))->isEnabled());
+        } else {
+            for (QRadioButton *b : d->findChildren<QRadioButton *>())
+                if (b->text() == QStringLiteral("15x15"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+            d->findChild<QSpinBox *>(QStringLiteral("nMaxP"))->setValue(12);
+        }
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        QTimer::singleShot(0, form.get(), [&] { noticeShown = control<QLabel>("pMsgLote")->isVisible(); });
+    }};
+    QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
+    QCOMPARE(ui->messages, QStringList{QStringLiteral("As sopas foram gravadas na pasta :\n") +
+                                       QDir::toNativeSeparators(dir.path())});
+    QVERIFY(noticeShown);
+    QVERIFY(!control<QLabel>("pMsgLote")->isVisible());
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 10);
+    qulonglong previous = 0;
+    for (const QString &file : files) {
+        QVERIFY(file.endsWith(QStringLiteral(".PDF")));
+        bool ok = false;
+        const qulonglong number = file.chopped(4).toULongLong(&ok);
+        QVERIFY(ok && number > previous);
+        previous = number;
+        const PdfReader pdf = PdfReader::readFile(dir.filePath(file));
+        QCOMPARE(pdf.pages.size(), 2);
+        int columns = 0;
+        for (const PdfReader::Word &w : pdf.pages[0].words)
+            if (qAbs(w.box.center().y() - 59) < 1 && w.text.toInt() > 0)
+                ++columns;
+        const int words = int(pdf.pages[1].text.count(QStringLiteral("(C")));
+        if (random) {
+            QVERIFY2(columns >= 10 && columns <= 19, qPrintable(QString::number(columns)));
+            QVERIFY(words >= 1 && words <= 59);
+        } else {
+            QCOMPARE(columns, 15);
+            QVERIFY(words >= 1 && words <= 12);
+        }
+    }
+    // The window ends on a fresh 20 x 20 puzzle.
+    QCOMPARE(form->board().hsize(), 20);
+    QCOMPARE(form->board().vsize(), 20);
+    QVERIFY(form->wordcount() > 0);
+    QVERIFY(control<QPushButton>("bPDF")->isEnabled());
+    QCOMPARE(control<QSpinBox>("Maxwords")->value(), 30);
+    checkPuzzleIntact();
+}
+
+void TestMainWindow::batchClosedAtFirstMakesNoBoard()
+{
+    QTemporaryDir dir;
+    ui->folderAnswers = {dir.path()};
+    ui->dialogScripts = {[](QDialog *) {}}; // closed by its close box
+    QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
+    QCOMPARE(ui->messages.size(), 1);
+    QVERIFY(ui->messages[0].startsWith(QStringLiteral("As sopas foram gravadas na pasta :")));
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QCOMPARE(form->board().hsize(), 20);
+    QVERIFY(form->wordcount() > 0);
+    // Cancelling the folder choice at the first batch ends it before anything else.
+    auto other = std::make_unique<TForm1>(random, clock, *ui);
+    ui->messages.clear();
+    ui->folderAnswers = {std::nullopt};
+    QTest::mouseClick(other->findChild<QPushButton *>(QStringLiteral("bLote")), Qt::LeftButton);
+    QCOMPARE(ui->messages, QStringList{QStringLiteral("Tens de indicar uma pasta para o ficheiro")});
+    QCOMPARE(other->wordcount(), 0);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -10,6 +10,7 @@ packages=(
   fonts-wine fonts-liberation2 fontconfig
   libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
+  xdotool x11-utils imagemagick
 )
 
 missing=()

@@ -1,8 +1,11 @@
+#include "Artwork.h"
 #include "SystemFonts.h"
+#include "VisualStyle.h"
 #include "WidgetInteraction.h"
 #include "engine/Random.h"
 #include "engine/SystemClock.h"
 #include "uQvCP.h"
+#include "uSplash.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -12,9 +15,23 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    SystemFonts::registerProgramFonts();
+
+    // The splash first, painted at once: it stays up while the windows and
+    // the first theme are prepared.
+    auto *sSplash = new TsSplash;
+    sSplash->show();
+    sSplash->repaint();
+    QCoreApplication::processEvents();
+
+    // When the style cannot be applied, apply() has said why on stderr and
+    // the program keeps Qt's default look.
+    VisualStyle::apply(QStringLiteral("Sky"));
+
     QApplication::setApplicationName(QStringLiteral("Lumarro Sopa de Letras"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lumarro Sopa de Letras"));
-    SystemFonts::registerProgramFonts();
+    QApplication::setDesktopFileName(QStringLiteral("lumarro-sopa-de-letras"));
+    QApplication::setWindowIcon(Artwork::programIcon());
 
     // Qt's own dialogs and buttons in Portuguese.
     QTranslator qtTranslator;
@@ -27,6 +44,9 @@ int main(int argc, char *argv[])
     SystemClock clock;
     WidgetInteraction interaction;
     TForm1 form(random, clock, interaction);
+
+    sSplash->hide();
+    delete sSplash;
     form.show();
     form.activateWindow();
     return QApplication::exec();

@@ -1,18 +1,30 @@
 #include "uQvCP.h"
 
+#include "Artwork.h"
 #include "Interaction.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/WordSearchGenerator.h"
 #include "output/AuthorCredit.h"
+#include "output/PdfExporter.h"
+#include "output/PrintLayout.h"
+#include "output/SafeFileWriter.h"
+#include "output/TimestampName.h"
+#include "output/uLote.h"
 #include "themes/ThemeCatalogue.h"
+#include "themes/ThemeFileDecoder.h"
+#include "themes/ThemeFileReader.h"
 #include "themes/WordListPreparation.h"
+#include "themes/uImportar.h"
 #include "view/BoardCellDelegate.h"
 #include "view/WordListEdit.h"
+#include "uSobre.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -128,6 +140,8 @@ TForm1::TForm1(Random &random, Clock &clock, Interaction &interaction, QWidget *
 {
     buildLayout();
     FormCreate();
+    // Created after the first theme has loaded and kept hidden until "Sobre".
+    frmSobre = new TfrmSobre(this);
 }
 
 TForm1::~TForm1() = default;
@@ -223,14 +237,26 @@ void TForm1::buildLayout()
     bImportar->raise();
 
     pCoz = place(new QLabel(this), "pCoz", 146, 101, 602, 340);
-    pCoz->setAlignment(Qt::AlignCenter);
-    pCoz->setWordWrap(true);
-    pCoz->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    pCoz->setAutoFillBackground(true);
-    pCoz->setFont(arial(24, true));
-    pCoz->setText(QStringLiteral("A preparar os ingredientes...\nAguarda um momento."));
+    pCoz->setScaledContents(true); // the 600 x 338 picture stretched over the panel
+    pCoz->setPixmap(Artwork::picture(Artwork::Cooking, QSize(600, 338)));
     pCoz->setCursor(Qt::WaitCursor);
     pCoz->hide();
+
+    pMsgLote = place(new QLabel(QStringLiteral("Estou a gerar as sopas. Aproveita e bebe um café..."), this),
+                     "pMsgLote", 95, 213, 705, 115);
+    pMsgLote->setAlignment(Qt::AlignCenter);
+    pMsgLote->setFont(arial(24, true));
+    pMsgLote->setAutoFillBackground(true);
+    pMsgLote->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    {
+        QPalette pal = pMsgLote->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        pal.setColor(QPalette::WindowText, QColor(255, 255, 0));
+        pMsgLote->setPalette(pal);
+    }
+    pMsgLote->hide();
+
+    frmImportar = new TfrmImportar(m_interaction, this);
 
     setTabOrder(Hsizeedt, VSizeedt);
     setTabOrder(VSizeedt, MinWordSize);
@@ -253,6 +279,11 @@ void TForm1::buildLayout()
     connect(Maxwords, &QSpinBox::valueChanged, this, [this] { MaxwordsChange(); });
     connect(WordSearchBtn, &QPushButton::clicked, this, [this] { WordSearchBtnClick(); });
     connect(btSair, &QPushButton::clicked, this, [this] { btSairClick(); });
+    connect(btSobre, &QPushButton::clicked, this, [this] { btSobreClick(); });
+    connect(bImportar, &QPushButton::clicked, this, [this] { bImportarClick(); });
+    connect(bPDF, &QPushButton::clicked, this, [this] { bPDFClick(); });
+    connect(bLote, &QPushButton::clicked, this, [this] { bLoteClick(); });
+    connect(bpSaida, &QPushButton::clicked, this, [this] { bpSaidaClick(); });
     connect(Memo3, &WordListEdit::pressed, this, [this] { Memo3MouseDown(); });
     connect(Memo3, &WordListEdit::released, this, [this] { Memo3MouseUp(); });
 }
@@ -309,7 +340,13 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::btSairClick()
 {
+    m_quitting = true; // a running batch stops at its next board
     QApplication::quit();
+}
+
+void TForm1::btSobreClick()
+{
+    m_interaction.showModal(frmSobre);
 }
 
 QStringList TForm1::activeEntries() const
@@ -378,6 +415,61 @@ void TForm1::sCatChange()
         l.clear();
     if (const auto key = ThemeCatalogue::key(sCat->currentIndex()))
         m_themekey = *key;
+    pCoz->show();
+    pCoz->raise();
+    QCoreApplication::processEvents();
+    LoadWordList();
+    pCoz->hide();
+    QApplication::restoreOverrideCursor();
+    setBusy(false);
+    bPDF->setEnabled(false);
+    SizeedtChange();
+    m_interaction.message(this, ReadyMessage);
+}
+
+void TForm1::bImportarClick()
+{
+    if (m_busy)
+        return;
+    const std::optional<QString> chosen =
+        m_interaction.openFile(this, QStringLiteral("Seleciona o ficheiro com o tema"),
+                               QStringLiteral("Ficheiro Texto (*.TXT *.CSV *.txt *.csv)"), QStringLiteral("TXT"));
+    if (!chosen || !QFileInfo::exists(*chosen))
+        return;
+    ThemeFileReader::Result file = ThemeFileReader::read(*chosen);
+    if (!file.ok()) {
+        m_interaction.message(this, file.error);
+        return;
+    }
+    QStringList lines = ThemeFileDecoder::decode(file.bytes);
+    file.bytes.clear();
+
+    frmImportar->setResult(QDialog::Rejected);
+    m_interaction.showModal(frmImportar);
+    // The prompt is accepted only with a name; should it close otherwise, nothing changes.
+    if (frmImportar->result() != QDialog::Accepted)
+        return;
+    m_importedwords = std::move(lines);
+    m_importedname = frmImportar->importedname();
+
+    // With no item selected, picking any built-in theme afterwards is a change.
+    {
+        const QSignalBlocker quiet(sCat);
+        sCat->setCurrentIndex(-1);
+    }
+    sCat->setEditText(m_importedname);
+
+    setBusy(true);
+    m_highlightmode = false;
+    bPDF->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    for (auto &l : m_Words)
+        l.clear();
+    for (auto &l : m_WordsClues)
+        l.clear();
+    m_themekey = m_importedname;
+    m_importedtheme = true;
     pCoz->show();
     pCoz->raise();
     QCoreApplication::processEvents();
@@ -539,4 +631,145 @@ void TForm1::Memo3MouseUp()
     QTextCursor cursor = Memo3->textCursor();
     cursor.setPosition(0);
     Memo3->setTextCursor(cursor);
+}
+
+bool TForm1::bpSaidaClick()
+{
+    const std::optional<QString> folder =
+        m_interaction.chooseFolder(this, QStringLiteral("Seleciona a Pasta para os ficheios PDF"));
+    if (!folder) {
+        if (!m_folderchosen)
+            m_interaction.message(this, QStringLiteral("Tens de indicar uma pasta para o ficheiro"));
+        return false;
+    }
+    m_outputfolder = QDir::toNativeSeparators(*folder);
+    sEPasta->setText(m_outputfolder);
+    m_folderchosen = true;
+    return true;
+}
+
+QString TForm1::MakeTimestampName()
+{
+    m_lastfilename = TimestampName::make(m_clock.now());
+    return m_lastfilename;
+}
+
+void TForm1::FillPrintGrid()
+{
+    PrintLayout::Input in;
+    in.H = Hsizeedt->value();
+    in.V = VSizeedt->value();
+    in.cellText = [this](int c, int r) {
+        const QTableWidgetItem *item = BoardGrid->item(r, c);
+        return item ? item->text() : QString();
+    };
+    in.wordList = Memo3->toPlainText().split(u'\n');
+    in.solutionLines = m_tables.sgSol();
+    in.N = m_wordcount;
+    PrintLayout::FillPrintGrid(m_sPDF, in);
+}
+
+std::optional<QString> TForm1::exportPuzzle()
+{
+    FillPrintGrid();
+    for (;;) {
+        // Every save gets a name of its own tenth of a second, later than the last one.
+        const QDateTime now = m_clock.now();
+        const QDateTime tenth = now.addMSecs(-(now.time().msec() % 100));
+        if (m_lastSaveTime.isValid() && tenth <= m_lastSaveTime) {
+            m_clock.sleepMs(100 - now.time().msec() % 100);
+            continue;
+        }
+        const QString name = MakeTimestampName();
+        const QString path = QDir::toNativeSeparators(QDir(m_outputfolder).filePath(name + QStringLiteral(".PDF")));
+        const QString footer = m_lastfilename + QStringLiteral("  -  ") + authorCredit();
+        const QString header = QStringLiteral("Lumarro Sopa de Letras\r\n") + m_themekey;
+        const QByteArray pdf = PdfExporter::render(m_sPDF, header, footer, authorCredit());
+        QString error;
+        const SafeFileWriter::Result result =
+            pdf.isEmpty() ? SafeFileWriter::Result::Failed : SafeFileWriter::writeNew(path, pdf, &error);
+        if (result == SafeFileWriter::Result::NameTaken) {
+            m_lastSaveTime = tenth;
+            continue;
+        }
+        if (result == SafeFileWriter::Result::Failed) {
+            if (error.isEmpty())
+                error = QStringLiteral("Não foi possível compor o documento PDF.");
+            m_interaction.message(this, QStringLiteral("Não foi possível gravar o ficheiro:\n") + path +
+                                            QStringLiteral("\n") + error);
+            return std::nullopt;
+        }
+        m_lastSaveTime = tenth;
+        return path;
+    }
+}
+
+void TForm1::bPDFClick()
+{
+    if (m_busy)
+        return;
+    if (!m_folderchosen && !bpSaidaClick())
+        return;
+    if (const auto key = ThemeCatalogue::key(sCat->currentIndex()))
+        m_themekey = *key;
+    if (m_importedtheme)
+        m_themekey = m_importedname;
+    if (m_outputfolder.isEmpty())
+        return;
+    m_folderchosen = true;
+    const std::optional<QString> path = exportPuzzle();
+    if (!path)
+        return; // "Gravar" stays enabled so another folder can be tried
+    m_interaction.message(this, QStringLiteral("Ficheiro gravado:\n") + *path);
+    bPDF->setEnabled(false);
+}
+
+void TForm1::bLoteClick()
+{
+    if (m_busy)
+        return;
+    if (!m_folderchosen && !bpSaidaClick())
+        return;
+    if (m_outputfolder.isEmpty()) {
+        m_interaction.message(this, QStringLiteral("Tens de indicar a pasta para os ficheiros"));
+    } else {
+        if (!frmLote)
+            frmLote = new TfrmLote(m_batch, this);
+        m_interaction.showModal(frmLote);
+        pMsgLote->show();
+        pMsgLote->raise();
+        const bool finished = GenerateBatch();
+        pMsgLote->hide();
+        if (!finished)
+            return;
+    }
+    Hsizeedt->setValue(20);
+    VSizeedt->setValue(20);
+    Maxwords->setValue(30);
+    WordSearchBtnClick();
+}
+
+bool TForm1::GenerateBatch()
+{
+    const int n = m_batch.batchcount;
+    m_random.seed(static_cast<std::uint64_t>(m_clock.now().toMSecsSinceEpoch()));
+    for (int i = 0; i < n; ++i) {
+        if (m_quitting)
+            return false;
+        const int s = m_batch.batchrandomsize ? 10 + m_random.below(10) : m_batch.batchsize;
+        const int w = m_batch.batchrandomwords ? 10 + m_random.below(50) : m_batch.batchwords;
+        Hsizeedt->setValue(s);
+        VSizeedt->setValue(s);
+        Maxwords->setValue(w);
+        WordSearchBtnClick();
+        if (const auto key = ThemeCatalogue::key(sCat->currentIndex()))
+            m_themekey = *key;
+        if (m_importedtheme)
+            m_themekey = m_importedname;
+        if (!exportPuzzle())
+            return false;
+        bPDF->setEnabled(false);
+    }
+    m_interaction.message(this, QStringLiteral("As sopas foram gravadas na pasta :\n") + m_outputfolder);
+    return true;
 }

@@ -3,10 +3,15 @@
 #include "engine/Board.h"
 #include "engine/GeneratedPuzzle.h"
 #include "engine/TUsed.h"
+#include "output/BatchSettings.h"
+#include "output/PrintGrid.h"
 #include "view/SolutionTables.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 #include <array>
 
@@ -20,6 +25,9 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class Random;
+class TfrmLote;
+class TfrmImportar;
+class TfrmSobre;
 class WordListEdit;
 
 // The main window: the settings column, the word list, the board with its
@@ -42,12 +50,25 @@ public:
     void Memo3MouseDown();
     void Memo3MouseUp();
     void btSairClick();
+    bool bpSaidaClick();
+    void bPDFClick();
+    void bLoteClick();
+    // Makes and saves the boards the batch settings ask for; false when a
+    // file could not be written (the user has been told) or the program is ending.
+    bool GenerateBatch();
+    void bImportarClick();
+    void btSobreClick();
 
     // Methods of the window that the actions share.
     void LoadWordList();
     void setboardsize();
     void showboard(bool pause);
     void HighlightPlacedWord(int row);
+    QString MakeTimestampName();
+    void FillPrintGrid();
+    // Lays out and writes the puzzle on show as a new PDF in the output
+    // folder; returns its path, or nothing after telling the user why not.
+    std::optional<QString> exportPuzzle();
 
     // Read access for tests and the output code.
     const Board &board() const { return m_board; }
@@ -61,6 +82,14 @@ public:
     const QList<TUsed> &Usedwords() const { return m_Usedwords; }
     const SolutionTables &tables() const { return m_tables; }
     const QString &themekey() const { return m_themekey; }
+    const QString &outputfolder() const { return m_outputfolder; }
+    const QString &lastfilename() const { return m_lastfilename; }
+    bool folderchosen() const { return m_folderchosen; }
+    const BatchSettings &batchSettings() const { return m_batch; }
+    bool importedtheme() const { return m_importedtheme; }
+    const QString &importedname() const { return m_importedname; }
+    const QStringList &importedwords() const { return m_importedwords; }
+    const PrintGrid &sPDF() const { return m_sPDF; }
     bool highlightmode() const { return m_highlightmode; }
     bool showdata() const { return m_showdata; }
     bool busy() const { return m_busy; }
@@ -96,11 +125,20 @@ private:
     std::array<QStringList, 2> m_Words;        // playable words
     std::array<QStringList, 2> m_WordsClues;   // "WORD=clue" entries
     QStringList m_importedwords;
+    QString m_importedname;                    // the imported theme's name, ASCII upper case
     QStringList m_Memo1;                       // copy of the primary word list
     QStringList m_Memo2;                       // solution lines, placement order
     QStringList m_MX;                          // placement lines, placement order
     QList<TUsed> m_Usedwords;
     SolutionTables m_tables;
+    PrintGrid m_sPDF;
+    bool m_folderchosen = false;
+    QString m_outputfolder;
+    QString m_lastfilename;
+    QDateTime m_lastSaveTime; // names of later saves must come after it
+    BatchSettings m_batch;
+    bool m_quitting = false;
+    TfrmLote *frmLote = nullptr;
 
     // Controls.
     QFrame *Panel1 = nullptr;
@@ -126,4 +164,7 @@ private:
     QPushButton *bpSaida = nullptr;
     QLineEdit *sEPasta = nullptr;
     QLabel *pCoz = nullptr;
+    QLabel *pMsgLote = nullptr;
+    TfrmImportar *frmImportar = nullptr; // the theme-name prompt, kept for the run
+    TfrmSobre *frmSobre = nullptr;       // the about window, kept for the run
 };

@@ -1,0 +1,114 @@
+// Benchmarks of theme import: the whole "Importar" button with scripted
+// dialogs, and the decoding of large or hostile files on its own.
+#include "FakeClock.h"
+#include "ScriptedInteraction.h"
+#include "engine/Random.h"
+#include "shell/uQvCP.h"
+#include "themes/ThemeCatalogue.h"
+#include "themes/ThemeFileDecoder.h"
+#include "themes/WordListPreparation.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+// Lower-case words of the general list with some accented letters, one per
+// line: what a user's own word list looks like.
+QByteArray wordFile(int lines, const char *eol)
+{
+    const QStringList words = ThemeCatalogue::entries(16);
+    QByteArray out;
+    for (int i = 0; i < lines; ++i) {
+        QString w = words[i % words.size()].toLower();
+        if (i % 3 == 0)
+            w += QStringLiteral("ção");
+        out += w.toUtf8();
+        out += eol;
+    }
+    return out;
+}
+
+void BM_ImportButton_100kLines_Utf8NoMark(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tema.txt"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(wordFile(100000, "\r\n")) < 0)
+        state.SkipWithError("cannot write the theme file");
+    f.close();
+
+    Random random(3);
+    FakeClock clock;
+    ScriptedInteraction ui;
+    TForm1 form(random, clock, ui);
+    form.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        ui.messages.clear();
+        ui.fileAnswers.append(path);
+        ui.dialogScripts.append([](QDialog *prompt) {
+            prompt->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("Grande"));
+            prompt->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        });
+        form.bImportarClick();
+        if (ui.messages.size() != 1 || form.Words().size() != 100000)
+            state.SkipWithError("the import did not complete");
+    }
+    state.counters["lines"] = 100000;
+}
+
+void decodeBench(benchmark::State &state, const QByteArray &file)
+{
+    for (auto _ : state) {
+        const QStringList lines = ThemeFileDecoder::decode(file);
+        benchmark::DoNotOptimize(lines.size());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * file.size());
+}
+
+void BM_Decode_100kLines_Utf8NoMark(benchmark::State &state) { decodeBench(state, wordFile(100000, "\r\n")); }
+void BM_Decode_100kLines_Utf16(benchmark::State &state)
+{
+    const QString text = QString::fromUtf8(wordFile(100000, "\n"));
+    QByteArray file("\xFF\xFE");
+    file += QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    decodeBench(state, file);
+}
+void BM_Decode_1MShortLines(benchmark::State &state) { decodeBench(state, QByteArray("p\xC3\xA3o\n").repeated(1000000)); }
+void BM_Decode_10MBSingleLine(benchmark::State &state)
+{
+    decodeBench(state, QByteArray("a\xC3\xA7\xC3\xA3o ").repeated(10 * 1024 * 1024 / 7));
+}
+void BM_Decode_50MBBinary(benchmark::State &state)
+{
+    std::mt19937 engine(5);
+    QByteArray file(50 * 1024 * 1024, Qt::Uninitialized);
+    for (char &c : file)
+        c = char(engine() % 255 + 1); // no NUL, which would end the text early
+    decodeBench(state, file);
+}
+} // namespace
+
+BENCHMARK(BM_ImportButton_100kLines_Utf8NoMark)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Decode_100kLines_Utf8NoMark)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Decode_100kLines_Utf16)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Decode_1MShortLines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Decode_10MBSingleLine)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Decode_50MBBinary)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

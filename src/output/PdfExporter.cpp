@@ -1,0 +1,156 @@
+#include "PdfExporter.h"
+
+#include "PdfFonts.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+namespace {
+constexpr double Gray = 128.0 / 255.0;
+constexpr double SilverLevel = 192.0 / 255.0;
+constexpr double CellFontSize = 8;
+constexpr double HeaderFontSize = 12;
+constexpr double FooterFontSize = 8;
+
+cairo_status_t appendToArray(void *closure, const unsigned char *data, unsigned int length)
+{
+    static_cast<QByteArray *>(closure)->append(reinterpret_cast<const char *>(data), qsizetype(length));
+    return CAIRO_STATUS_SUCCESS;
+}
+
+enum class Align { Left, Centre, Right };
+
+// Draws one line of text inside the box, vertically centred, clipped to it.
+void drawText(cairo_t *cr, const QString &text, double x, double y, double w, double h, Align align)
+{
+    if (text.isEmpty())
+        return;
+    const QByteArray utf8 = text.toUtf8();
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, utf8.constData(), &te);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    double tx = x;
+    if (align == Align::Centre)
+        tx = x + (w - te.x_advance) / 2;
+    else if (align == Align::Right)
+        tx = x + w - te.x_advance;
+    const double baseline = y + (h - (fe.ascent + fe.descent)) / 2 + fe.ascent;
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_move_to(cr, tx, baseline);
+    cairo_show_text(cr, utf8.constData());
+    cairo_restore(cr);
+}
+
+void drawBands(cairo_t *cr, const QString &header, const QString &footer, int pageNumber)
+{
+    // Header band 5..590 x 5..55 with inner margins of 5: the lines centred.
+    cairo_set_font_face(cr, PdfFonts::arialBold());
+    cairo_set_font_size(cr, HeaderFontSize);
+    cairo_set_source_rgb(cr, Gray, Gray, Gray);
+    QString h = header;
+    h.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList lines = h.split(u'\n');
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    const double lineHeight = fe.height;
+    const double innerTop = 10;
+    const double innerHeight = 40;
+    double y = innerTop + (innerHeight - lineHeight * double(lines.size())) / 2;
+    for (const QString &line : lines) {
+        drawText(cr, line, 10, y, 575, lineHeight, Align::Centre);
+        y += lineHeight;
+    }
+
+    // Footer band 5..590 x 807..837, centred; page number band 10..585, right-aligned.
+    cairo_set_font_face(cr, PdfFonts::arial());
+    cairo_set_font_size(cr, FooterFontSize);
+    cairo_set_source_rgb(cr, SilverLevel, SilverLevel, SilverLevel);
+    drawText(cr, footer, 10, 812, 575, 20, Align::Centre);
+    cairo_set_source_rgb(cr, Gray, Gray, Gray);
+    drawText(cr, QString::number(pageNumber), 20, 812, 555, 20, Align::Right);
+}
+
+void drawRow(cairo_t *cr, const PrintGrid &grid, int row, double top)
+{
+    cairo_set_font_face(cr, PdfFonts::tahoma());
+    cairo_set_font_size(cr, CellFontSize);
+    for (int c = 0; c < PrintGrid::Columns; ++c) {
+        if (grid.isCovered(c, row))
+            continue;
+        double width = grid.columnWidth(c);
+        double height = grid.rowHeight(row);
+        if (const PrintGrid::Merge *m = grid.mergeAt(c, row)) {
+            width = double(m->columns) * PrintGrid::CellSize;
+            height = 0;
+            for (int r = row; r < row + m->rows && r < PrintGrid::Rows; ++r)
+                height += grid.rowHeight(r);
+        }
+        const double x = PdfExporter::MarginLeft + double(c) * PrintGrid::CellSize;
+        const QColor bg = grid.cellColor(c, row);
+        if (bg.isValid()) {
+            cairo_set_source_rgb(cr, bg.redF(), bg.greenF(), bg.blueF());
+            cairo_rectangle(cr, x, top, width, height);
+            cairo_fill(cr);
+        }
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        const bool left = PrintGrid::leftAligned(c);
+        drawText(cr, grid.cellText(c, row), left ? x + 2 : x, top, left ? width - 2 : width, height,
+                 left ? Align::Left : Align::Centre);
+    }
+}
+} // namespace
+
+QList<int> PdfExporter::rowPages(const PrintGrid &grid)
+{
+    QList<int> pages;
+    const double bottom = PageHeight - MarginBottom;
+    double y = MarginTop;
+    int page = 0;
+    for (int r = 0; r < PrintGrid::Rows; ++r) {
+        if (r > 0 && y + grid.rowHeight(r) > bottom) {
+            ++page;
+            y = MarginTop;
+        }
+        pages.append(page);
+        y += grid.rowHeight(r);
+    }
+    return pages;
+}
+
+QByteArray PdfExporter::render(const PrintGrid &grid, const QString &header, const QString &footer,
+                               const QString &author)
+{
+    QByteArray out;
+    cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(appendToArray, &out, PageWidth, PageHeight);
+    const QByteArray authorUtf8 = author.toUtf8();
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR, authorUtf8.constData());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, authorUtf8.constData());
+    cairo_t *cr = cairo_create(surface);
+
+    const QList<int> pages = rowPages(grid);
+    int page = 0;
+    double y = MarginTop;
+    drawBands(cr, header, footer, 1);
+    for (int r = 0; r < PrintGrid::Rows; ++r) {
+        if (pages[r] != page) {
+            cairo_show_page(cr);
+            page = pages[r];
+            y = MarginTop;
+            drawBands(cr, header, footer, page + 1);
+        }
+        drawRow(cr, grid, r, y);
+        y += grid.rowHeight(r);
+    }
+    cairo_show_page(cr);
+    const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool finished = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (!ok || !finished)
+        return QByteArray();
+    return out;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+// The printable page as a table: 28 columns by 80 rows of 18-unit cells, one
+// unit being one point in the PDF. Cells carry text and a background colour;
+// rows carry their height; a merge makes a block of cells act as one, drawn
+// from its base cell.
+class PrintGrid
+{
+public:
+    static constexpr int Columns = 28;
+    static constexpr int Rows = 80;
+    static constexpr int CellSize = 18;
+
+    struct Merge
+    {
+        int column = 0;
+        int row = 0;
+        int columns = 1;
+        int rows = 1;
+    };
+
+    PrintGrid();
+
+    // Empties every cell's text, removes every colour and merge and sets all rows to 18.
+    void clear();
+
+    // Preconditions for the setters: 0 <= column < Columns, 0 <= row < Rows.
+    void setCellText(int column, int row, const QString &text);
+    void setCellColor(int column, int row, const QColor &color);
+    void setRowHeight(int row, int height);
+    void merge(int column, int row, int columns, int rows);
+
+    const QString &cellText(int column, int row) const { return m_text[index(column, row)]; }
+    // Invalid (no colour) when the cell keeps the white page.
+    QColor cellColor(int column, int row) const { return m_color[index(column, row)]; }
+    int rowHeight(int row) const { return m_rowHeight[row]; }
+    int columnWidth(int) const { return CellSize; }
+    const QList<Merge> &merges() const { return m_merges; }
+    // The merge whose base cell is (column, row), if any.
+    const Merge *mergeAt(int column, int row) const;
+    // True when the cell lies inside a merged block but is not its base.
+    bool isCovered(int column, int row) const;
+
+    // Text in column 0 is left-aligned, all other columns centred.
+    static bool leftAligned(int column) { return column == 0; }
+
+private:
+    static qsizetype index(int column, int row) { return qsizetype(row) * Columns + column; }
+
+    QList<QString> m_text;
+    QList<QColor> m_color;
+    QList<int> m_rowHeight;
+    QList<Merge> m_merges;
+};

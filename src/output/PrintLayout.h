@@ -1,0 +1,29 @@
+#pragma once
+
+#include "PrintGrid.h"
+
+#include <QStringList>
+
+#include <functional>
+
+// Lays a puzzle into the print grid: the numbered board at the top, the word
+// list below it in three columns, and the solution lines from row 44 on in
+// two columns, so that the solution always starts on the second page.
+class PrintLayout
+{
+public:
+    struct Input
+    {
+        int H = 20;                                   // board columns
+        int V = 20;                                   // board rows
+        std::function<QString(int c, int r)> cellText; // board grid cell, counted from 0
+        QStringList wordList;                         // the word list, N lines
+        QStringList solutionLines;                    // sorted solution lines, at least N
+        int N = 0;                                    // placed words, 0..60
+    };
+
+    static constexpr int SolutionRow = 44;
+
+    // Replaces the whole previous layout. Preconditions: 1 <= H, V <= 20; 0 <= N <= 60.
+    static void FillPrintGrid(PrintGrid &grid, const Input &in);
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+struct BatchSettings;
+class QButtonGroup;
+class QCheckBox;
+class QSpinBox;
+
+// The batch window: how many boards, their size (fixed or random) and their
+// most words (fixed or random). It lives for the whole run, so its controls
+// keep their state between openings. Its "Gerar" writes the settings and closes.
+class TfrmLote : public QDialog
+{
+    Q_OBJECT
+public:
+    TfrmLote(BatchSettings &settings, QWidget *parent = nullptr);
+
+    void FormActivate();
+    void rTamTabClick(int index);
+    void ckTamTabClick();
+    void ckNumPaAleatClick();
+    void BitBtn1Click();
+
+    int lastsizeindex() const { return m_lastsizeindex; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    static void clearSelection(QButtonGroup *group);
+
+    BatchSettings &m_settings;
+    int m_lastsizeindex = 0;
+    QButtonGroup *rNumeroT = nullptr;
+    QButtonGroup *rTamTab = nullptr;
+    QSpinBox *nMaxP = nullptr;
+    QCheckBox *ckNumPaAleat = nullptr;
+    QCheckBox *ckTamTab = nullptr;
+};

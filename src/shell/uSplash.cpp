@@ -1,0 +1,29 @@
+#include "uSplash.h"
+
+#include "Artwork.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+constexpr QSize ClientSize(400, 286);
+}
+
+TsSplash::TsSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("sSplash"));
+    setWindowTitle(QStringLiteral("sSplash"));
+    QFont face(QStringLiteral("Tahoma"));
+    face.setPixelSize(11);
+    setFont(face);
+    setFixedSize(ClientSize);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(QRect(QPoint(0, 0), ClientSize));
+    Image1->setPixmap(Artwork::picture(Artwork::Splash, ClientSize));
+
+    if (const QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}

@@ -1,0 +1,182 @@
+#include "ThemeFileDecoder.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+// Windows-1252 maps every one of the 256 byte values to its own character
+// (ICU maps the five unassigned ones to U+0081 and so on, as Windows does), so
+// a line read in it converts back to exactly the bytes it came from.
+constexpr const char *AnsiCodePage = "windows-1252";
+
+bool startsWith(QByteArrayView bytes, std::initializer_list<unsigned char> mark)
+{
+    if (bytes.size() < qsizetype(mark.size()))
+        return false;
+    qsizetype i = 0;
+    for (unsigned char b : mark)
+        if (static_cast<unsigned char>(bytes[i++]) != b)
+            return false;
+    return true;
+}
+
+// One-shot decoding: bytes cut off at the end become U+FFFD instead of being
+// held back for a next call, and a leading U+FEFF stays text (the file's own
+// mark is removed before decoding; a line may start with one).
+QString decodeAll(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    return QStringDecoder(encoding, QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless)
+        .decode(bytes);
+}
+
+QString fromUtf8(QByteArrayView bytes)
+{
+    return decodeAll(QStringConverter::Utf8, bytes);
+}
+
+QString decodeText(QByteArrayView bytes)
+{
+    if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
+        return fromUtf8(bytes.sliced(3));
+    if (startsWith(bytes, {0xFF, 0xFE}))
+        return decodeAll(QStringConverter::Utf16LE, bytes.sliced(2));
+    if (startsWith(bytes, {0xFE, 0xFF}))
+        return decodeAll(QStringConverter::Utf16BE, bytes.sliced(2));
+    QStringDecoder ansi(AnsiCodePage, QStringConverter::Flag::Stateless);
+    Q_ASSERT(ansi.isValid());
+    return ansi.decode(bytes);
+}
+
+// Upper-cases a line character by character; a character whose upper case
+// needs a different number of UTF-16 units stays as it is.
+void raiseInPlace(QString &line)
+{
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = line.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && line.at(i + 1).isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(c, line.at(i + 1));
+            const char32_t upper = QChar::toUpper(code);
+            if (upper != code && QChar::requiresSurrogates(upper)) {
+                line[i] = QChar(QChar::highSurrogate(upper));
+                line[i + 1] = QChar(QChar::lowSurrogate(upper));
+            }
+            ++i;
+        } else if (!c.isSurrogate()) {
+            const char32_t upper = QChar::toUpper(char32_t(c.unicode()));
+            if (upper != c.unicode() && !QChar::requiresSurrogates(upper))
+                line[i] = QChar(char16_t(upper));
+        }
+    }
+}
+
+bool hasNonAscii(QStringView line)
+{
+    for (QChar c : line)
+        if (c.unicode() >= 0x80)
+            return true;
+    return false;
+}
+} // namespace
+
+QStringList ThemeFileDecoder::decode(QByteArrayView bytes)
+{
+    QStringList result = lines(bytes);
+    for (QString &line : result)
+        raiseInPlace(line);
+    return result;
+}
+
+QStringList ThemeFileDecoder::lines(QByteArrayView bytes)
+{
+    QString text = decodeText(bytes);
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    QStringList result = splitLines(text);
+
+    QStringEncoder ansi(AnsiCodePage);
+    Q_ASSERT(ansi.isValid());
+    for (QString &line : result) {
+        // A line of ASCII characters converts to ASCII bytes, which the test rejects.
+        if (!hasNonAscii(line))
+            continue;
+        ansi.resetState();
+        const QByteArray ansiBytes = ansi.encode(line);
+        if (isUtf8(ansiBytes))
+            line = fromUtf8(ansiBytes);
+    }
+    return result;
+}
+
+bool ThemeFileDecoder::isUtf8(QByteArrayView line)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(line.data());
+    const qsizetype n = line.size();
+    bool sawMultiByte = false;
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        sawMultiByte = true;
+        int extra = 0;
+        unsigned char secondLow = 0x80;
+        unsigned char secondHigh = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+        } else if (b == 0xE0) {
+            extra = 2;
+            secondLow = 0xA0;
+        } else if (b >= 0xE1 && b <= 0xEF) {
+            extra = 2;
+        } else if (b == 0xF0) {
+            extra = 3;
+            secondLow = 0x90;
+        } else if (b >= 0xF1 && b <= 0xF3) {
+            extra = 3;
+        } else if (b == 0xF4) {
+            extra = 3;
+            secondHigh = 0x8F;
+        } else {
+            return false;
+        }
+        if (n - i - 1 < extra)
+            return false;
+        if (p[i + 1] < secondLow || p[i + 1] > secondHigh)
+            return false;
+        for (int k = 2; k <= extra; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
+                return false;
+        i += extra + 1;
+    }
+    return sawMultiByte;
+}
+
+QStringList ThemeFileDecoder::splitLines(QStringView text)
+{
+    QStringList result;
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        result.append(text.sliced(start, i - start).toString());
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        result.append(text.sliced(start).toString());
+    return result;
+}
+
+QString ThemeFileDecoder::upperKeepingLength(QStringView line)
+{
+    QString out = line.toString();
+    raiseInPlace(out);
+    return out;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QStringList>
+
+// Turns the bytes of a theme file into its entries, one per line.
+//
+// A byte-order mark selects UTF-8, UTF-16 LE or UTF-16 BE; without one the
+// bytes are read as Windows-1252, which plays the part of the system's ANSI
+// code page. Each line is then converted back to Windows-1252 bytes and, when
+// those bytes form UTF-8, replaced by their UTF-8 decoding, so a UTF-8 file
+// without a mark comes through intact. Never fails: any bytes give some lines.
+class ThemeFileDecoder
+{
+public:
+    // The whole import: lines() and then upperKeepingLength() on each line.
+    static QStringList decode(QByteArrayView bytes);
+
+    // Decoded and repaired lines, not upper-cased. A NUL ends the text.
+    static QStringList lines(QByteArrayView bytes);
+
+    // True when the bytes hold at least one byte >= 0x80 and are well-formed
+    // UTF-8, with the three-byte surrogate forms (ED A0..BF xx) let through.
+    static bool isUtf8(QByteArrayView line);
+
+    // Cuts at CR LF, lone CR and lone LF; a break at the very end adds no
+    // empty line, so "" gives no line and "\n" gives one empty line.
+    static QStringList splitLines(QStringView text);
+
+    // Raises every character that has a one-character upper-case form;
+    // characters whose upper case is longer (ß) stay, so the length never changes.
+    static QString upperKeepingLength(QStringView line);
+};

@@ -1,0 +1,103 @@
+#include "ThemeFileReader.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+QString failure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Não foi possível ler o ficheiro \"%1\":\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString reasonFor(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("não tens permissão para o ler.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("o ficheiro já não existe.");
+    case EISDIR:
+        return QStringLiteral("é uma pasta, não um ficheiro de texto.");
+    default:
+        return QStringLiteral("erro do sistema n.º %1.").arg(error);
+    }
+}
+
+QString reasonForType(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("é uma pasta, não um ficheiro de texto.");
+    return QStringLiteral("não é um ficheiro de texto comum (é um dispositivo, canal ou socket).");
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("é demasiado grande (o máximo são %1 MB).").arg(ThemeFileReader::MaxBytes / (1024 * 1024));
+}
+
+// Closes the descriptor on every way out of read().
+struct FileDescriptor
+{
+    int fd;
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+} // namespace
+
+ThemeFileReader::Result ThemeFileReader::read(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Look before opening: opening a FIFO for reading could wait for a writer,
+    // and opening a device can have effects of its own.
+    struct stat info{};
+    if (::stat(name.constData(), &info) != 0)
+        return {{}, failure(path, reasonFor(errno))};
+    if (!S_ISREG(info.st_mode))
+        return {{}, failure(path, reasonForType(info.st_mode))};
+
+    FileDescriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0)
+        return {{}, failure(path, reasonFor(errno))};
+    // The name may have been replaced between the two looks.
+    if (::fstat(file.fd, &info) != 0)
+        return {{}, failure(path, reasonFor(errno))};
+    if (!S_ISREG(info.st_mode))
+        return {{}, failure(path, reasonForType(info.st_mode))};
+    if (info.st_size > MaxBytes)
+        return {{}, failure(path, tooLarge())};
+
+    Result result;
+    result.bytes.resize(qsizetype(info.st_size));
+    qsizetype filled = 0;
+    for (;;) {
+        // A file that grew since fstat is read on, up to the limit.
+        if (filled == result.bytes.size()) {
+            if (filled > MaxBytes)
+                return {{}, failure(path, tooLarge())};
+            result.bytes.resize(std::min<qsizetype>(MaxBytes + 1, std::max<qsizetype>(filled * 2, 4096)));
+        }
+        const ssize_t got = ::read(file.fd, result.bytes.data() + filled, size_t(result.bytes.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return {{}, failure(path, reasonFor(errno))};
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    result.bytes.truncate(filled);
+    return result;
+}

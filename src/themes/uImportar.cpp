@@ -1,0 +1,70 @@
+#include "uImportar.h"
+
+#include "shell/Interaction.h"
+#include "themes/WordListPreparation.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+TfrmImportar::TfrmImportar(Interaction &interaction, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_interaction(interaction)
+{
+    setObjectName(QStringLiteral("frmImportar"));
+    setWindowTitle(QStringLiteral("Lumarro Sopa de Letras"));
+    setFixedSize(276, 121);
+
+    QFont tahoma13(QStringLiteral("Tahoma"));
+    tahoma13.setPixelSize(13);
+    setFont(tahoma13);
+
+    Label1 = new QLabel(QStringLiteral("Indica o nome do Tema:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont labelFont(QStringLiteral("Tahoma"));
+    labelFont.setPixelSize(16);
+    labelFont.setBold(true);
+    Label1->setFont(labelFont);
+    Label1->adjustSize();
+    Label1->move((width() - Label1->width()) / 2, 14);
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(21, 46, 233, 24);
+
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(100, 83, 75, 27);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+void TfrmImportar::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    FormActivate();
+    Edit1->setFocus();
+}
+
+void TfrmImportar::FormActivate()
+{
+    m_importedname.clear();
+}
+
+void TfrmImportar::BitBtn1Click()
+{
+    m_importedname = WordListPreparation::asciiUpper(Edit1->text());
+    if (m_importedname.isEmpty()) {
+        m_interaction.message(this, QStringLiteral("Indica o nome do tema"));
+        Edit1->setFocus();
+        return;
+    }
+    accept();
+}
+
+void TfrmImportar::reject()
+{
+}

@@ -1,0 +1,48 @@
+// libFuzzer target: arbitrary bytes through theme-file decoding and the
+// word-list preparation, checking the properties every import relies on.
+#include "engine/Random.h"
+#include "themes/ThemeFileDecoder.h"
+#include "themes/WordListPreparation.h"
+
+#include <QStringDecoder>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QStringList lines = ThemeFileDecoder::lines(bytes);
+    const QStringList entries = ThemeFileDecoder::decode(bytes);
+    if (entries.size() != lines.size())
+        std::abort();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString &entry = entries[i];
+        if (entry.size() != lines[i].size())
+            std::abort();
+        if (entry.contains(u'\r') || entry.contains(u'\n') || entry.contains(QChar(0)))
+            std::abort();
+    }
+    // Bytes that pass the UTF-8 test, surrogate forms aside, must survive a
+    // round trip through Qt's own UTF-8 codec unchanged.
+    if (ThemeFileDecoder::isUtf8(bytes)) {
+        bool surrogateForm = false;
+        for (qsizetype i = 0; i + 1 < bytes.size(); ++i)
+            if (std::uint8_t(bytes[i]) == 0xED && std::uint8_t(bytes[i + 1]) >= 0xA0)
+                surrogateForm = true;
+        const QString text =
+            QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom).decode(bytes);
+        if (!surrogateForm && text.toUtf8() != bytes)
+            std::abort();
+    }
+
+    WordListPreparation::Prepared prepared = WordListPreparation::prepare(entries);
+    if (prepared.Words.size() != prepared.WordsClues.size() || prepared.Words.size() > entries.size())
+        std::abort();
+    Random random(size);
+    WordListPreparation::scramblewords(prepared.Words, random);
+    const int longest = WordListPreparation::longestWordSetting(prepared.Words);
+    if (longest < 5 || longest > 20)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,280 @@
+#include "PdfReader.h"
+#include "output/PdfExporter.h"
+#include "output/PrintLayout.h"
+#include "output/SafeFileWriter.h"
+#include "output/TimestampName.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QColor Silver(192, 192, 192);
+
+// A board whose cell (c, r) shows a letter derived from its place.
+QString letterAt(int c, int r)
+{
+    return QString(QChar(u'A' + (c * 7 + r * 3) % 26));
+}
+
+PrintLayout::Input inputFor(int h, int v, int n)
+{
+    PrintLayout::Input in;
+    in.H = h;
+    in.V = v;
+    in.N = n;
+    in.cellText = letterAt;
+    for (int i = 0; i < n; ++i) {
+        in.wordList.append(QStringLiteral("PALAVRA%1").arg(QChar(u'A' + i % 26)) + QString(i / 26 + 1, u'X'));
+        in.solutionLines.append(in.wordList.back() + QStringLiteral(" (C%1,L%2,NO )").arg(i % h + 1).arg(i % v + 1));
+    }
+    return in;
+}
+
+int countRowsOfHeight(const PrintGrid &g, int height)
+{
+    int n = 0;
+    for (int r = 0; r < PrintGrid::Rows; ++r)
+        n += g.rowHeight(r) == height;
+    return n;
+}
+} // namespace
+
+class TestOutput : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layoutPlacesEverything_data();
+    void layoutPlacesEverything();
+    void layoutCarriesNothingOver();
+    void timestampNames_data();
+    void timestampNames();
+    void pdfPagesAndTexts_data();
+    void pdfPagesAndTexts();
+    void pdfShowsEveryLetterOfEveryTheme();
+    void writerNeverReplacesNorLeavesPartialFiles();
+};
+
+void TestOutput::layoutPlacesEverything_data()
+{
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("off");
+    QTest::addColumn<QList<int>>("listCounts");
+    QTest::addColumn<QList<int>>("solutionCounts");
+    QTest::newRow("20x20 n30") << 20 << 20 << 30 << 4 << QList<int>{10, 10, 10} << QList<int>{15, 15};
+    QTest::newRow("15x12 n14") << 15 << 12 << 14 << 6 << QList<int>{5, 5, 4} << QList<int>{7, 7};
+    QTest::newRow("10x10 n0") << 10 << 10 << 0 << 9 << QList<int>{0, 0, 0} << QList<int>{0, 0};
+    QTest::newRow("19x11 n1") << 19 << 11 << 1 << 4 << QList<int>{1, 0, 0} << QList<int>{1, 0};
+    QTest::newRow("18x20 n2") << 18 << 20 << 2 << 5 << QList<int>{1, 1, 0} << QList<int>{1, 1};
+    QTest::newRow("13x17 n59") << 13 << 17 << 59 << 7 << QList<int>{20, 20, 19} << QList<int>{30, 29};
+    QTest::newRow("20x20 n60") << 20 << 20 << 60 << 4 << QList<int>{20, 20, 20} << QList<int>{30, 30};
+    QTest::newRow("11x14 n7") << 11 << 14 << 7 << 8 << QList<int>{3, 2, 2} << QList<int>{4, 3};
+}
+
+void TestOutput::layoutPlacesEverything()
+{
+    QFETCH(int, h);
+    QFETCH(int, v);
+    QFETCH(int, n);
+    QFETCH(int, off);
+    QFETCH(QList<int>, listCounts);
+    QFETCH(QList<int>, solutionCounts);
+    PrintGrid g;
+    const PrintLayout::Input in = inputFor(h, v, n);
+    PrintLayout::FillPrintGrid(g, in);
+
+    QVERIFY(g.cellText(off, 0).isEmpty());
+    QVERIFY(!g.cellColor(off, 0).isValid());
+    for (int x = 1; x <= h; ++x) {
+        QCOMPARE(g.cellText(off + x, 0), QString::number(x));
+        QCOMPARE(g.cellColor(off + x, 0), Silver);
+    }
+    for (int y = 1; y <= v; ++y) {
+        QCOMPARE(g.cellText(off, y), QString::number(y));
+        QCOMPARE(g.cellColor(off, y), Silver);
+        for (int x = 1; x <= h; ++x) {
+            QCOMPARE(g.cellText(off + x, y), letterAt(x - 1, y - 1));
+            QVERIFY(!g.cellColor(off + x, y).isValid());
+        }
+    }
+    int i = 0;
+    const int listBases[3] = {2, 10, 18};
+    for (int col = 0; col < 3; ++col)
+        for (int j = 0; j < listCounts[col]; ++j, ++i) {
+            QCOMPARE(g.cellText(listBases[col], v + 2 + j), in.wordList[i]);
+            QCOMPARE(g.rowHeight(v + 2 + j), 16);
+            QVERIFY(g.mergeAt(listBases[col], v + 2 + j) && g.mergeAt(listBases[col], v + 2 + j)->columns == 8);
+        }
+    QCOMPARE(i, n);
+    i = 0;
+    const int solutionBases[2] = {2, 15};
+    for (int col = 0; col < 2; ++col)
+        for (int j = 0; j < solutionCounts[col]; ++j, ++i) {
+            QCOMPARE(g.cellText(solutionBases[col], 44 + j), in.solutionLines[i]);
+            QCOMPARE(g.rowHeight(44 + j), 16);
+            QCOMPARE(g.mergeAt(solutionBases[col], 44 + j)->columns, 12);
+        }
+    QCOMPARE(i, n);
+    QCOMPARE(g.merges().size(), qsizetype(2 * n));
+    QCOMPARE(countRowsOfHeight(g, 16), listCounts[0] + solutionCounts[0]);
+    QCOMPARE(countRowsOfHeight(g, 18), 80 - listCounts[0] - solutionCounts[0]);
+    // The board and word list sit on page 1, the solution on page 2.
+    const QList<int> pages = PdfExporter::rowPages(g);
+    QCOMPARE(pages[v + 1 + listCounts[0]], 0);
+    QCOMPARE(pages[44], 1);
+    QCOMPARE(pages[79], 1);
+}
+
+void TestOutput::layoutCarriesNothingOver()
+{
+    PrintGrid g;
+    PrintLayout::FillPrintGrid(g, inputFor(10, 10, 60));
+    PrintLayout::FillPrintGrid(g, inputFor(20, 20, 0));
+    QVERIFY(g.merges().isEmpty());
+    for (int r = 0; r < PrintGrid::Rows; ++r) {
+        QCOMPARE(g.rowHeight(r), 18);
+        for (int c = 0; c < PrintGrid::Columns; ++c) {
+            const bool numberCell = (r == 0 && c >= 5 && c <= 24) || (c == 4 && r >= 1 && r <= 20);
+            const bool boardCell = c >= 5 && c <= 24 && r >= 1 && r <= 20;
+            QCOMPARE(g.cellColor(c, r).isValid(), numberCell);
+            QCOMPARE(g.cellText(c, r).isEmpty(), !numberCell && !boardCell);
+        }
+    }
+}
+
+void TestOutput::timestampNames_data()
+{
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("example") << QDateTime(QDate(2023, 3, 1), QTime(1, 28, 41, 600)) << "2023030153216";
+    QTest::newRow("just after midnight") << QDateTime(QDate(2023, 3, 1), QTime(0, 0, 0, 50)) << "202303010";
+    QTest::newRow("last tenth of the day") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)) << "20261231863999";
+    QTest::newRow("fraction dropped") << QDateTime(QDate(2024, 10, 9), QTime(14, 46, 56, 199)) << "20241009532161";
+}
+
+void TestOutput::timestampNames()
+{
+    QFETCH(QDateTime, time);
+    QFETCH(QString, name);
+    QCOMPARE(TimestampName::make(time), name);
+}
+
+void TestOutput::pdfPagesAndTexts_data()
+{
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("n");
+    QTest::newRow("20x20 n60") << 20 << 20 << 60;
+    QTest::newRow("10x10 n0") << 10 << 10 << 0;
+    QTest::newRow("15x12 n14") << 15 << 12 << 14;
+}
+
+void TestOutput::pdfPagesAndTexts()
+{
+    QFETCH(int, h);
+    QFETCH(int, v);
+    QFETCH(int, n);
+    PrintGrid g;
+    const PrintLayout::Input in = inputFor(h, v, n);
+    PrintLayout::FillPrintGrid(g, in);
+    const QString footer = QStringLiteral("2023030153216  -  Equipa de teste");
+    const QByteArray pdf = PdfExporter::render(g, QStringLiteral("Lumarro Sopa de Letras\r\nPAÍSES"), footer,
+                                               QStringLiteral("Equipa de teste"));
+    const PdfReader r = PdfReader::read(pdf);
+    QVERIFY(r.ok);
+    QCOMPARE(r.pages.size(), 2);
+    QCOMPARE(r.author, QStringLiteral("Equipa de teste"));
+    QCOMPARE(r.creator, QStringLiteral("Equipa de teste"));
+    QVERIFY(r.title.isEmpty() && r.subject.isEmpty() && r.keywords.isEmpty());
+    QVERIFY(r.allFontsEmbedded);
+    QVERIFY(!r.fontNames.isEmpty());
+    for (int p = 0; p < 2; ++p) {
+        const PdfReader::Page &page = r.pages[p];
+        QCOMPARE(page.size, QSizeF(595, 842));
+        QVERIFY(page.contains(QStringLiteral("Lumarro Sopa de Letras")));
+        QVERIFY(page.contains(QStringLiteral("PAÍSES")));
+        QVERIFY(page.contains(QStringLiteral("2023030153216 - Equipa de teste")));
+        // Page number at the right of the footer band, nothing around it.
+        bool numberFound = false;
+        for (const PdfReader::Word &w : page.words)
+            if (w.text == QString::number(p + 1) && w.box.right() > 560 && w.box.top() > 807 && w.box.bottom() < 837)
+                numberFound = true;
+        QVERIFY2(numberFound, qPrintable(QStringLiteral("page number %1").arg(p + 1)));
+        // The header stays in its band at the top.
+        for (const PdfReader::Word &w : page.words)
+            if (w.text == QStringLiteral("PAÍSES"))
+                QVERIFY(w.box.top() >= 5 && w.box.bottom() <= 55);
+    }
+    // Board numbers and letters at their cells' centres on page 1, within a point.
+    const int off = (28 - h) / 2;
+    const PdfReader::Page &first = r.pages[0];
+    auto cx = [](int col) { return 20.0 + col * 18 + 9; };
+    auto cy = [](int row) { return 50.0 + row * 18 + 9; };
+    for (int x = 1; x <= h; ++x)
+        QVERIFY2(first.wordsNear(cx(off + x), cy(0)).contains(QString::number(x)), qPrintable(QString::number(x)));
+    for (int y = 1; y <= v; ++y) {
+        QVERIFY(first.wordsNear(cx(off), cy(y)).contains(QString::number(y)));
+        for (int x = 1; x <= h; ++x)
+            QVERIFY2(first.wordsNear(cx(off + x), cy(y)).contains(letterAt(x - 1, y - 1)),
+                     qPrintable(QStringLiteral("letter %1,%2").arg(x).arg(y)));
+    }
+    for (const QString &word : in.wordList) {
+        QVERIFY2(first.contains(word), qPrintable(word));
+        QVERIFY(!r.pages[1].contains(word + QStringLiteral(" ")) || r.pages[1].contains(word + QStringLiteral(" (C")));
+    }
+    for (const QString &line : in.solutionLines) {
+        QString spaced = line;
+        spaced.replace(QStringLiteral("NO )"), QStringLiteral("NO )"));
+        QVERIFY2(r.pages[1].text.simplified().contains(spaced.simplified()), qPrintable(line));
+    }
+    QVERIFY(pdf.size() <= 60 * 1024);
+}
+
+void TestOutput::pdfShowsEveryLetterOfEveryTheme()
+{
+    // Letters beyond Latin-1 and every accented capital must come out as text.
+    const QString letters = QStringLiteral("ÀÁÂÃÇÈÉÊÌÍÑÓÔÕÖÚÜĀĖȘ-.");
+    PrintLayout::Input in = inputFor(20, 20, 1);
+    in.cellText = [&](int c, int r) { return QString(letters[(c + r * 20) % letters.size()]); };
+    in.wordList = QStringList{QStringLiteral("SĀMAYA NEMUNĖLIS MUREȘ")};
+    PrintGrid g;
+    PrintLayout::FillPrintGrid(g, in);
+    const PdfReader r = PdfReader::read(PdfExporter::render(g, QStringLiteral("A\r\nB"), QStringLiteral("F"), QStringLiteral("X")));
+    QVERIFY(r.ok);
+    QVERIFY(r.pages[0].contains(QStringLiteral("SĀMAYA NEMUNĖLIS MUREȘ")));
+    for (int i = 0; i < letters.size(); ++i) {
+        const int c = i % 20;
+        const int row = i / 20;
+        QVERIFY2(r.pages[0].wordsNear(20.0 + (4 + 1 + c) * 18 + 9, 50.0 + (row + 1) * 18 + 9).contains(QString(letters[i])),
+                 qPrintable(QString(letters[i])));
+    }
+}
+
+void TestOutput::writerNeverReplacesNorLeavesPartialFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("2023030153216.PDF"));
+    QString error;
+    QCOMPARE(SafeFileWriter::writeNew(path, QByteArray("first"), &error), SafeFileWriter::Result::Written);
+    QCOMPARE(SafeFileWriter::writeNew(path, QByteArray("second"), &error), SafeFileWriter::Result::NameTaken);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("first"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"2023030153216.PDF"});
+
+    // A folder that is gone, and a "folder" that is a file: failure, explained, nothing written.
+    const QString gone = dir.filePath(QStringLiteral("apagada/1.PDF"));
+    QCOMPARE(SafeFileWriter::writeNew(gone, QByteArray("x"), &error), SafeFileWriter::Result::Failed);
+    QCOMPARE(error, QStringLiteral("A pasta não existe."));
+    const QString underFile = path + QStringLiteral("/2.PDF");
+    QCOMPARE(SafeFileWriter::writeNew(underFile, QByteArray("x"), &error), SafeFileWriter::Result::Failed);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList{"2023030153216.PDF"});
+}
+
+QTEST_GUILESS_MAIN(TestOutput)
+#include "tst_output.moc"

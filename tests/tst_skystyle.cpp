@@ -1,0 +1,231 @@
+#include "FakeClock.h"
+#include "ScriptedInteraction.h"
+#include "engine/Random.h"
+#include "shell/SystemFonts.h"
+#include "shell/VisualStyle.h"
+#include "shell/uQvCP.h"
+#include "shell/uSobre.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+class TestSkyStyle : public QObject
+{
+    Q_OBJECT
+private:
+    Random random{3};
+    FakeClock clock;
+    std::unique_ptr<ScriptedInteraction> ui;
+    std::unique_ptr<TForm1> form;
+
+    QWidget *control(const QString &name) { return form->findChild<QWidget *>(name); }
+    // The control as painted now, after pending style changes took effect.
+    static QImage look(QWidget *w)
+    {
+        QCoreApplication::processEvents();
+        return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void appliesByName_data();
+    void appliesByName();
+    void excludedControlsKeepTheirLook_data();
+    void excludedControlsKeepTheirLook();
+    void otherControlsTakeTheStyle_data();
+    void otherControlsTakeTheStyle();
+    void rulersKeepTheirFace();
+    void batchNoticeKeepsItsColours();
+    void windowsKeepTheirFaces_data();
+    void windowsKeepTheirFaces();
+};
+
+void TestSkyStyle::initTestCase()
+{
+    QVERIFY(SystemFonts::registerProgramFonts());
+}
+
+void TestSkyStyle::init()
+{
+    qApp->setStyleSheet(QString());
+    ui = std::make_unique<ScriptedInteraction>();
+    form = std::make_unique<TForm1>(random, clock, *ui);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestSkyStyle::cleanup()
+{
+    form.reset();
+    ui.reset();
+    qApp->setStyleSheet(QString());
+}
+
+void TestSkyStyle::appliesByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("Sky") << "Sky" << true;
+    QTest::newRow("unknown name") << "Carbono" << false;
+    QTest::newRow("empty name") << "" << false;
+    QTest::newRow("path-like name") << "../styles/Sky" << false;
+}
+
+void TestSkyStyle::appliesByName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, applied);
+    // A look already in place must survive a style that cannot be applied.
+    const QString previous = QStringLiteral("QLabel#CountLbl { color: #123456; }");
+    qApp->setStyleSheet(previous);
+    if (!applied)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("visual style")));
+    QCOMPARE(VisualStyle::apply(name), applied);
+    if (applied) {
+        QCOMPARE(qApp->styleSheet(), *VisualStyle::styleSheet(name));
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("QPushButton")));
+    } else {
+        QCOMPARE(qApp->styleSheet(), previous);
+        QVERIFY(!VisualStyle::styleSheet(name));
+    }
+}
+
+void TestSkyStyle::excludedControlsKeepTheirLook_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"btSobre", "bPDF", "WordSearchBtn", "bLote", "btSair", "sH", "sV"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestSkyStyle::excludedControlsKeepTheirLook()
+{
+    QFETCH(QString, name);
+    QWidget *w = control(name);
+    QVERIFY(w);
+    const QImage plain = look(w);
+    QVERIFY(VisualStyle::apply(QStringLiteral("Sky")));
+    QCOMPARE(look(w), plain);
+}
+
+void TestSkyStyle::otherControlsTakeTheStyle_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"bImportar", "bpSaida", "sEPasta", "Panel1"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestSkyStyle::otherControlsTakeTheStyle()
+{
+    // The counterpart of the exclusions: the style does reach the rest.
+    QFETCH(QString, name);
+    QWidget *w = control(name);
+    QVERIFY(w);
+    const QImage plain = look(w);
+    QVERIFY(VisualStyle::apply(QStringLiteral("Sky")));
+    QVERIFY(look(w) != plain);
+}
+
+void TestSkyStyle::rulersKeepTheirFace()
+{
+    QVERIFY(VisualStyle::apply(QStringLiteral("Sky")));
+    QCoreApplication::processEvents();
+    for (const char *name : {"sH", "sV"}) {
+        QWidget *ruler = control(QString::fromLatin1(name));
+        const QFontInfo face(ruler->font());
+        QCOMPARE(face.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(face.pixelSize(), 11);
+        QVERIFY(face.bold());
+    }
+    // The word list keeps its back colour: sample a spot with no text.
+    auto *memo = qobject_cast<QPlainTextEdit *>(control(QStringLiteral("Memo3")));
+    QVERIFY(memo);
+    const QImage view = look(memo->viewport());
+    QCOMPARE(QColor(view.pixel(view.width() / 2, view.height() - 5)), QColor(230, 252, 241));
+}
+
+void TestSkyStyle::batchNoticeKeepsItsColours()
+{
+    // A black notice with yellow text beside an ordinary label painted alike:
+    // the style recolours the ordinary one only.
+    QWidget window;
+    window.resize(400, 200);
+    auto makeNotice = [&window](const char *name, int y) {
+        auto *l = new QLabel(QStringLiteral("IIIIIIIIII"), &window);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(0, y, 400, 100);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(24);
+        f.setBold(true);
+        l->setFont(f);
+        l->setAutoFillBackground(true);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        pal.setColor(QPalette::WindowText, Qt::yellow);
+        l->setPalette(pal);
+        return l;
+    };
+    QLabel *notice = makeNotice("pMsgLote", 0);
+    QLabel *ordinary = makeNotice("ordinary", 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(VisualStyle::apply(QStringLiteral("Sky")));
+
+    auto colours = [](QLabel *l) {
+        const QImage img = look(l);
+        QSet<QRgb> set;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                set.insert(img.pixel(x, y));
+        return set;
+    };
+    const QSet<QRgb> noticeColours = colours(notice);
+    QVERIFY(noticeColours.contains(QColor(Qt::black).rgb()));
+    QVERIFY(noticeColours.contains(QColor(Qt::yellow).rgb()));
+    QVERIFY(!colours(ordinary).contains(QColor(Qt::yellow).rgb()));
+}
+
+void TestSkyStyle::windowsKeepTheirFaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("about title") << "Label1" << "Tahoma" << 19 << true;
+    QTest::newRow("about Fechar") << "btFechar" << "Tahoma" << 11 << false;
+    QTest::newRow("about text") << "Memo1" << "Tahoma" << 11 << false;
+    QTest::newRow("count label") << "CountLbl" << "Tahoma" << 13 << false;
+}
+
+void TestSkyStyle::windowsKeepTheirFaces()
+{
+    // The style names no faces: windows made under it keep the ones they set.
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QVERIFY(VisualStyle::apply(QStringLiteral("Sky")));
+    TfrmSobre about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QWidget *w = about.findChild<QWidget *>(name);
+    if (!w)
+        w = control(name);
+    QVERIFY(w);
+    const QFontInfo face(w->font());
+    QCOMPARE(face.family(), family);
+    QCOMPARE(face.pixelSize(), pixelSize);
+    QCOMPARE(face.bold(), bold);
+}
+
+QTEST_MAIN(TestSkyStyle)
+#include "tst_skystyle.moc"

@@ -1,0 +1,407 @@
+// Reading and decoding of imported theme files, without a window.
+#include "themes/ThemeFileDecoder.h"
+#include "themes/ThemeFileReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <random>
+#include <sys/stat.h>
+
+namespace {
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v));
+    return out;
+}
+
+// A literal with the NULs inside it, without the terminating one.
+template <std::size_t N>
+QByteArray raw(const char (&s)[N])
+{
+    return QByteArray(s, qsizetype(N - 1));
+}
+
+// The text of a file in one of the encodings the program reads.
+QByteArray encode(const QString &text, const QString &encoding)
+{
+    if (encoding == u"utf8")
+        return text.toUtf8();
+    if (encoding == u"utf8-bom")
+        return bytes({0xEF, 0xBB, 0xBF}) + text.toUtf8();
+    if (encoding == u"utf16le-bom")
+        return bytes({0xFF, 0xFE}) + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(text));
+    if (encoding == u"utf16be-bom")
+        return bytes({0xFE, 0xFF}) + QByteArray(QStringEncoder(QStringConverter::Utf16BE).encode(text));
+    // Every Portuguese letter lies in 0xA0..0xFF, where Windows-1252 and Latin-1 agree.
+    Q_ASSERT(encoding == u"cp1252");
+    return text.toLatin1();
+}
+} // namespace
+
+class TestThemeFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void utf8Test_data();
+    void utf8Test();
+    void lineBreaks_data();
+    void lineBreaks();
+    void everyEncodingAndLineEnding_data();
+    void everyEncodingAndLineEnding();
+    void everyCharacterSurvivesUtf8WithoutMark();
+    void everyAnsiByteReadsAsItsCharacter();
+    void linesAfterAMarkRepairedOnlyWhenTheirAnsiBytesAreUtf8_data();
+    void linesAfterAMarkRepairedOnlyWhenTheirAnsiBytesAreUtf8();
+    void nulEndsTheText_data();
+    void nulEndsTheText();
+    void upperCasingKeepsTheLength_data();
+    void upperCasingKeepsTheLength();
+    void arbitraryBytesGiveCleanLines();
+    void largeInputsKeepTheirShape();
+    void readerReturnsTheWholeFile();
+    void readerRefusesWhatIsNotAFile_data();
+    void readerRefusesWhatIsNotAFile();
+    void readerReportsMissingPermission();
+};
+
+void TestThemeFile::utf8Test_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("ASCII only") << QByteArray("gato=animal") << false;
+    QTest::newRow("two-byte letters") << QByteArray("a\xC3\xA7\xC3\xBA" "car") << true;
+    QTest::newRow("lowest two-byte lead C2") << bytes({0xC2, 0x80}) << true;
+    QTest::newRow("highest two-byte lead DF") << bytes({0xDF, 0xBF}) << true;
+    QTest::newRow("overlong lead C0") << bytes({0xC0, 0x80}) << false;
+    QTest::newRow("overlong lead C1") << bytes({0xC1, 0xBF}) << false;
+    QTest::newRow("lone continuation") << bytes({0x61, 0x80}) << false;
+    QTest::newRow("lead at end of line") << bytes({0x61, 0xC3}) << false;
+    QTest::newRow("lead followed by ASCII") << bytes({0xC3, 0x41}) << false;
+    QTest::newRow("E0 overlong second byte") << bytes({0xE0, 0x9F, 0xBF}) << false;
+    QTest::newRow("E0 lowest second byte") << bytes({0xE0, 0xA0, 0x80}) << true;
+    QTest::newRow("euro sign") << bytes({0xE2, 0x82, 0xAC}) << true;
+    QTest::newRow("three-byte truncated") << bytes({0xE2, 0x82}) << false;
+    QTest::newRow("three-byte bad third") << bytes({0xE2, 0x82, 0x41}) << false;
+    QTest::newRow("ED below surrogates") << bytes({0xED, 0x9F, 0xBF}) << true;
+    QTest::newRow("ED surrogate form passes") << bytes({0xED, 0xA0, 0x80}) << true;
+    QTest::newRow("ED highest surrogate form") << bytes({0xED, 0xBF, 0xBF}) << true;
+    QTest::newRow("EF BF BF") << bytes({0xEF, 0xBF, 0xBF}) << true;
+    QTest::newRow("F0 overlong second byte") << bytes({0xF0, 0x8F, 0xBF, 0xBF}) << false;
+    QTest::newRow("F0 lowest second byte") << bytes({0xF0, 0x90, 0x80, 0x80}) << true;
+    QTest::newRow("F3 any continuation") << bytes({0xF3, 0x80, 0x80, 0x80}) << true;
+    QTest::newRow("F4 highest") << bytes({0xF4, 0x8F, 0xBF, 0xBF}) << true;
+    QTest::newRow("F4 beyond U+10FFFF") << bytes({0xF4, 0x90, 0x80, 0x80}) << false;
+    QTest::newRow("four-byte truncated") << bytes({0xF0, 0x90, 0x80}) << false;
+    QTest::newRow("F5") << bytes({0xF5, 0x80, 0x80, 0x80}) << false;
+    QTest::newRow("FF") << bytes({0xFF}) << false;
+    QTest::newRow("valid then stray byte") << bytes({0xC3, 0xA7, 0xE7}) << false;
+    QTest::newRow("Windows-1252 accented word") << QByteArray("a\xE7\xFA" "car") << false;
+}
+
+void TestThemeFile::utf8Test()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, utf8);
+    QCOMPARE(ThemeFileDecoder::isUtf8(line), utf8);
+}
+
+void TestThemeFile::lineBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << QStringLiteral("") << QStringList{};
+    QTest::newRow("one line, no break") << QStringLiteral("gato") << QStringList{"gato"};
+    QTest::newRow("final LF adds no line") << QStringLiteral("gato\n") << QStringList{"gato"};
+    QTest::newRow("final CR LF adds no line") << QStringLiteral("gato\r\n") << QStringList{"gato"};
+    QTest::newRow("a lone break is one empty line") << QStringLiteral("\n") << QStringList{""};
+    QTest::newRow("inner empty lines stay") << QStringLiteral("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("lone CR") << QStringLiteral("a\rb\r") << QStringList{"a", "b"};
+    QTest::newRow("LF then CR are two breaks") << QStringLiteral("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("CR CR") << QStringLiteral("\r\r") << QStringList{"", ""};
+    QTest::newRow("mixed styles") << QStringLiteral("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("a mark inside the file is text") << QStringLiteral("x\n\uFEFFgato") << QStringList{QStringLiteral("x"), QStringLiteral("\uFEFFgato")};
+    QTest::newRow("other separators are kept") << QString::fromUtf8("a\u0085b\u2028c\td;e,f")
+                                               << QStringList{QString::fromUtf8("a\u0085b\u2028c\td;e,f")};
+}
+
+void TestThemeFile::lineBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(ThemeFileDecoder::splitLines(text), lines);
+    // The same through the whole file path.
+    QCOMPARE(ThemeFileDecoder::lines(text.toUtf8()), lines);
+}
+
+void TestThemeFile::everyEncodingAndLineEnding_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QStringList lines{
+        QStringLiteral("açúcar"),
+        QStringLiteral("maçã verde"),
+        QStringLiteral("gato;cão"),
+        QStringLiteral("gato=animal"),
+        QString(),
+        QStringLiteral("áàâãçéêíóôõúü"),
+        QStringLiteral("ÁÀÂÃÇÉÊÍÓÔÕÚÜ"),
+        QStringLiteral("Ílhavo, Óbidos"),
+    };
+    for (const char *encoding : {"utf8", "utf8-bom", "utf16le-bom", "utf16be-bom", "cp1252"}) {
+        for (const char *ending : {"\r\n", "\n", "\r"}) {
+            for (bool finalBreak : {false, true}) {
+                const QString eol = QString::fromLatin1(ending);
+                const QString text = lines.join(eol) + (finalBreak ? eol : QString());
+                QByteArray ending_name = QByteArray(ending).replace('\r', "CR").replace('\n', "LF");
+                QTest::addRow("%s %s%s", encoding, ending_name.constData(), finalBreak ? " final" : "")
+                    << encode(text, QString::fromLatin1(encoding));
+            }
+        }
+    }
+}
+
+void TestThemeFile::everyEncodingAndLineEnding()
+{
+    QFETCH(QByteArray, file);
+    const QStringList expected{
+        QStringLiteral("AÇÚCAR"),
+        QStringLiteral("MAÇÃ VERDE"),
+        QStringLiteral("GATO;CÃO"),
+        QStringLiteral("GATO=ANIMAL"),
+        QString(),
+        QStringLiteral("ÁÀÂÃÇÉÊÍÓÔÕÚÜ"),
+        QStringLiteral("ÁÀÂÃÇÉÊÍÓÔÕÚÜ"),
+        QStringLiteral("ÍLHAVO, ÓBIDOS"),
+    };
+    QCOMPARE(ThemeFileDecoder::decode(file), expected);
+}
+
+void TestThemeFile::everyCharacterSurvivesUtf8WithoutMark()
+{
+    // Each character on a line of its own, between ASCII letters, in a UTF-8
+    // file without a mark: the file is read as Windows-1252 first, so this
+    // holds only if every byte converts back to itself (Á is C3 81, Í is C3 8D).
+    QStringList expected;
+    for (char32_t cp = 0x80; cp <= 0x10FFFF; cp += (cp < 0x10000 ? 1 : 0x3F)) {
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            continue;
+        expected.append(u'x' + QString::fromUcs4(&cp, 1) + u'y');
+    }
+    const QByteArray file = expected.join(u'\n').toUtf8();
+    const QStringList lines = ThemeFileDecoder::lines(file);
+    QCOMPARE(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(lines[i] == expected[i], qPrintable(QStringLiteral("line %1: U+%2").arg(i).arg(
+                                               expected[i].mid(1).toUcs4().value(0), 4, 16, QChar(u'0'))));
+}
+
+void TestThemeFile::everyAnsiByteReadsAsItsCharacter()
+{
+    // Windows-1252 for 0x80..0x9F; the five unassigned bytes map to the C1
+    // controls of the same value, as Windows does, so they convert back intact.
+    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QByteArray file;
+    QStringList expected;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        // A lone byte >= 0x80 between ASCII letters is never UTF-8.
+        file += 'a' + QByteArray(1, char(b)) + "b\r\n";
+        const char16_t ch = b < 0xA0 ? high[b - 0x80] : char16_t(b);
+        expected.append(u'a' + QString(QChar(ch)) + u'b');
+    }
+    QCOMPARE(ThemeFileDecoder::lines(file), expected);
+}
+
+void TestThemeFile::linesAfterAMarkRepairedOnlyWhenTheirAnsiBytesAreUtf8_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("UTF-8 mark, accented text as read")
+        << encode(QStringLiteral("ação"), QStringLiteral("utf8-bom")) << QStringLiteral("ação");
+    QTest::newRow("UTF-8 mark, text whose ANSI bytes form UTF-8")
+        << encode(QStringLiteral("cora\u00C3\u00A7\u00C3\u00A3o"), QStringLiteral("utf8-bom")) << QStringLiteral("coração");
+    QTest::newRow("UTF-16, characters outside Windows-1252 stay")
+        << encode(QStringLiteral("中文 ção Ω"), QStringLiteral("utf16le-bom")) << QStringLiteral("中文 ção Ω");
+    QTest::newRow("UTF-16 big endian, text whose ANSI bytes form UTF-8")
+        << encode(QStringLiteral("\u00C3\u00A9"), QStringLiteral("utf16be-bom")) << QStringLiteral("é");
+    QTest::newRow("second mark is text")
+        << bytes({0xEF, 0xBB, 0xBF, 0xEF, 0xBB, 0xBF, 'a'}) << QStringLiteral("\uFEFFa");
+    QTest::newRow("invalid UTF-8 after a mark")
+        << bytes({0xEF, 0xBB, 0xBF, 'a', 0xC3}) << QStringLiteral("a\uFFFD");
+}
+
+void TestThemeFile::linesAfterAMarkRepairedOnlyWhenTheirAnsiBytesAreUtf8()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, line);
+    QCOMPARE(ThemeFileDecoder::lines(file), QStringList{line});
+}
+
+void TestThemeFile::nulEndsTheText_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("Windows-1252") << raw("gato\nc\xE3o\0rato\n") << QStringList{"GATO", "CÃO"};
+    QTest::newRow("UTF-8 without mark") << raw("gato\r\nc\xC3\xA3o\0\r\nrato") << QStringList{"GATO", "CÃO"};
+    QTest::newRow("UTF-16 little endian")
+        << encode(QStringLiteral("gato\ncão") + QChar(0) + QStringLiteral("rato"), QStringLiteral("utf16le-bom"))
+        << QStringList{"GATO", "CÃO"};
+    QTest::newRow("NUL first") << raw("\0gato") << QStringList{};
+    QTest::newRow("NUL after a break") << raw("gato\n\0") << QStringList{"GATO"};
+}
+
+void TestThemeFile::nulEndsTheText()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, lines);
+    QCOMPARE(ThemeFileDecoder::decode(file), lines);
+}
+
+void TestThemeFile::upperCasingKeepsTheLength_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("upper");
+    QTest::newRow("Portuguese") << QStringLiteral("maçã verde=fruto ácido") << QStringLiteral("MAÇÃ VERDE=FRUTO ÁCIDO");
+    QTest::newRow("sharp s has no one-letter upper case") << QStringLiteral("straße") << QStringLiteral("STRAßE");
+    QTest::newRow("n preceded by apostrophe") << QStringLiteral("\u0149a") << QStringLiteral("\u0149A");
+    QTest::newRow("ligature fi stays") << QStringLiteral("\uFB01m") << QStringLiteral("\uFB01M");
+    QTest::newRow("y with diaeresis") << QStringLiteral("ÿ") << QStringLiteral("Ÿ");
+    QTest::newRow("micro sign") << QStringLiteral("µ") << QStringLiteral("\u039C");
+    QTest::newRow("Greek and Cyrillic") << QStringLiteral("ωж") << QStringLiteral("ΩЖ");
+    QTest::newRow("dz digraph") << QStringLiteral("\u01C6") << QStringLiteral("\u01C4");
+    QTest::newRow("letter outside the BMP") << QStringLiteral("\U00010428") << QStringLiteral("\U00010400");
+    QTest::newRow("lone surrogate stays") << QString(QString(QChar(0xD801)) + u'a') << QString(QString(QChar(0xD801)) + u'A');
+    QTest::newRow("digits and signs") << QStringLiteral("1;2=3*") << QStringLiteral("1;2=3*");
+}
+
+void TestThemeFile::upperCasingKeepsTheLength()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, upper);
+    const QString result = ThemeFileDecoder::upperKeepingLength(line);
+    QCOMPARE(result, upper);
+    QCOMPARE(result.size(), line.size());
+}
+
+void TestThemeFile::arbitraryBytesGiveCleanLines()
+{
+    std::mt19937 engine(20240611);
+    const QList<QByteArray> marks{{}, bytes({0xEF, 0xBB, 0xBF}), bytes({0xFF, 0xFE}), bytes({0xFE, 0xFF})};
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray file = marks[round % marks.size()];
+        const int size = int(engine() % 200);
+        for (int i = 0; i < size; ++i) {
+            // Favour the bytes that matter: breaks, NUL, lead and continuation bytes.
+            static const char special[] = {'\r', '\n', '\0', char(0xC3), char(0xA7), char(0xED), char(0xF4)};
+            file.append(engine() % 4 == 0 ? special[engine() % sizeof special] : char(engine() % 256));
+        }
+        const QStringList lines = ThemeFileDecoder::decode(file);
+        for (const QString &line : lines) {
+            QVERIFY2(!line.contains(u'\r') && !line.contains(u'\n') && !line.contains(QChar(0)),
+                     file.toHex().constData());
+        }
+    }
+    // UTF-16 with an odd number of bytes: the whole units come through and
+    // the byte left over becomes U+FFFD; so does a sequence cut off at the end.
+    QCOMPARE(ThemeFileDecoder::decode(bytes({0xFF, 0xFE, 'a', 0, '\n', 0, 'b'})),
+             (QStringList{QStringLiteral("A"), QStringLiteral("\uFFFD")}));
+    QCOMPARE(ThemeFileDecoder::decode(bytes({0xFE, 0xFF, 0, 'a', 0, 'b', 0})), QStringList{QStringLiteral("AB\uFFFD")});
+}
+
+void TestThemeFile::largeInputsKeepTheirShape()
+{
+    // One long line of UTF-8 without a mark, with no break in it.
+    const QString unit = QStringLiteral("ação");
+    const QByteArray longLine = unit.repeated(1 << 20).toUtf8();
+    const QStringList one = ThemeFileDecoder::decode(longLine);
+    QCOMPARE(one.size(), 1);
+    QCOMPARE(one[0].size(), unit.size() << 20);
+    QVERIFY(one[0].startsWith(QStringLiteral("AÇÃOAÇÃO")));
+
+    // Many short lines.
+    const QByteArray manyLines = QByteArray("p\xC3\xA3o\r\n").repeated(200000);
+    const QStringList many = ThemeFileDecoder::decode(manyLines);
+    QCOMPARE(many.size(), 200000);
+    QCOMPARE(many.front(), QStringLiteral("PÃO"));
+    QCOMPARE(many.back(), QStringLiteral("PÃO"));
+}
+
+void TestThemeFile::readerReturnsTheWholeFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QByteArray content;
+    for (int i = 0; i < 70000; ++i)
+        content.append(char(i * 7));
+    for (const QByteArray &data : {content, QByteArray()}) {
+        QFile f(dir.filePath(QStringLiteral("tema.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(data);
+        f.close();
+        const ThemeFileReader::Result r = ThemeFileReader::read(f.fileName());
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.bytes, data);
+    }
+}
+
+void TestThemeFile::readerRefusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("named pipe") << QStringLiteral("fifo");
+    QTest::newRow("device") << QStringLiteral("device");
+    QTest::newRow("larger than the limit") << QStringLiteral("large");
+    QTest::newRow("missing") << QStringLiteral("missing");
+}
+
+void TestThemeFile::readerRefusesWhatIsNotAFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath(QStringLiteral("tema.txt"));
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == u"fifo") {
+        // Opening a pipe with no writer for reading would wait for ever.
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == u"device") {
+        path = QStringLiteral("/dev/zero");
+    } else if (kind == u"large") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(ThemeFileReader::MaxBytes + 1)); // sparse: takes no room
+    }
+    const ThemeFileReader::Result r = ThemeFileReader::read(path);
+    QVERIFY(!r.ok());
+    QVERIFY(r.bytes.isEmpty());
+    QVERIFY2(r.error.startsWith(QStringLiteral("Não foi possível ler o ficheiro")), qPrintable(r.error));
+    QVERIFY2(r.error.contains(QDir::toNativeSeparators(path)), qPrintable(r.error));
+}
+
+void TestThemeFile::readerReportsMissingPermission()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile f(dir.filePath(QStringLiteral("tema.txt")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("gato\n");
+    f.close();
+    QVERIFY(f.setPermissions(QFileDevice::WriteOwner));
+    if (f.open(QIODevice::ReadOnly))
+        QSKIP("this user reads files without read permission (root)");
+    const ThemeFileReader::Result r = ThemeFileReader::read(f.fileName());
+    QVERIFY(!r.ok());
+    QVERIFY2(r.error.contains(QStringLiteral("permissão")), qPrintable(r.error));
+}
+
+QTEST_GUILESS_MAIN(TestThemeFile)
+#include "tst_themefile.moc"
