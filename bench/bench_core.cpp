@@ -2,6 +2,8 @@
 #include "engine/Board.h"
 #include "engine/Random.h"
 #include "engine/WordSearchGenerator.h"
+#include "output/PdfExporter.h"
+#include "output/PrintLayout.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/WordListPreparation.h"
 
@@ -36,8 +38,38 @@ void BM_Prepare_Geral(benchmark::State &state)
     }
     state.counters["entries"] = double(entries.size());
 }
+// Lays out and renders one 20 x 20 puzzle of 60 words from Geral.
+void BM_LayoutAndRenderPdf(benchmark::State &state)
+{
+    QStringList words = WordListPreparation::prepare(ThemeCatalogue::entries(16)).Words;
+    Random random(7);
+    WordListPreparation::scramblewords(words, random);
+    Board board;
+    board.allocate(20, 20);
+    WordSearchGenerator gen(board, random);
+    const GeneratedPuzzle p = gen.WS_CreateWordFind(words, GeneratorSettings{3, 18, 60});
+    PrintLayout::Input in;
+    in.cellText = [&](int c, int r) { return QString(board.ch(c + 1, r + 1)); };
+    in.wordList = p.wordList;
+    for (const TUsed &u : p.usedwords)
+        in.solutionLines.append(WordSearchGenerator::solutionLine(u.word, u.start, u.direction));
+    in.N = p.wordcount();
+    PrintGrid grid;
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        PrintLayout::FillPrintGrid(grid, in);
+        const QByteArray pdf = PdfExporter::render(grid, QStringLiteral("Lumarro Sopa de Letras\r\nGERAL"),
+                                                   QStringLiteral("2026121512345  -  Equipa Lumarro"),
+                                                   QStringLiteral("Equipa Lumarro"));
+        bytes = pdf.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["words"] = double(in.N);
+    state.counters["bytes"] = double(bytes);
+}
 } // namespace
 
+BENCHMARK(BM_LayoutAndRenderPdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Generate_Animais_30)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Generate_Geral_60)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Prepare_Geral)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

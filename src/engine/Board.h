@@ -22,6 +22,9 @@ public:
     const TSquare &at(int c, int r) const { return m_cells[index(c, r)]; }
     QChar ch(int c, int r) const { return at(c, r).ch; }
 
+    // Distance between two cells of the same row in neighbouring columns.
+    qsizetype columnStride() const { return m_vsize + 2; }
+
     bool inPlayingArea(int c, int r) const { return c >= 1 && c <= m_hsize && r >= 1 && r <= m_vsize; }
 
 private:

@@ -167,12 +167,16 @@ int WordSearchGenerator::WS_CalculateOverlap(int X, int Y, int Len, const QStrin
     const int lastY = Y + dy * (Len - 1);
     if (lastY < 1 || lastY > m_board.vsize() || lastX < 1 || lastX > m_board.hsize())
         return -1;
+    // Walk the cells through a pointer: this runs for every cell and direction of every placement.
+    const TSquare *first = &m_board.at(X, Y);
+    const qsizetype step = dx * m_board.columnStride() + dy;
+    const QChar *letter = AWord.constData();
     int count = 0;
     for (int k = 0; k < Len; ++k) {
-        const QChar cell = m_board.ch(X + k * dx, Y + k * dy);
-        if (cell == AWord[k])
+        const char16_t ch = first[k * step].ch.unicode();
+        if (ch == letter[k].unicode())
             ++count;
-        else if (cell != u' ')
+        else if (ch != u' ')
             return -1;
     }
     return count;

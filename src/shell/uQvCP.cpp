@@ -633,6 +633,15 @@ void TForm1::Memo3MouseUp()
     Memo3->setTextCursor(cursor);
 }
 
+void TForm1::settleThemeKey()
+{
+    // The page title names the theme on show: the imported name wins over the box's item.
+    if (const auto key = ThemeCatalogue::key(sCat->currentIndex()))
+        m_themekey = *key;
+    if (m_importedtheme)
+        m_themekey = m_importedname;
+}
+
 bool TForm1::bpSaidaClick()
 {
     const std::optional<QString> folder =
@@ -710,10 +719,7 @@ void TForm1::bPDFClick()
         return;
     if (!m_folderchosen && !bpSaidaClick())
         return;
-    if (const auto key = ThemeCatalogue::key(sCat->currentIndex()))
-        m_themekey = *key;
-    if (m_importedtheme)
-        m_themekey = m_importedname;
+    settleThemeKey();
     if (m_outputfolder.isEmpty())
         return;
     m_folderchosen = true;
@@ -762,10 +768,7 @@ bool TForm1::GenerateBatch()
         VSizeedt->setValue(s);
         Maxwords->setValue(w);
         WordSearchBtnClick();
-        if (const auto key = ThemeCatalogue::key(sCat->currentIndex()))
-            m_themekey = *key;
-        if (m_importedtheme)
-            m_themekey = m_importedname;
+        settleThemeKey();
         if (!exportPuzzle())
             return false;
         bPDF->setEnabled(false);

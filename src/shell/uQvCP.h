@@ -66,6 +66,7 @@ public:
     void HighlightPlacedWord(int row);
     QString MakeTimestampName();
     void FillPrintGrid();
+    void settleThemeKey();
     // Lays out and writes the puzzle on show as a new PDF in the output
     // folder; returns its path, or nothing after telling the user why not.
     std::optional<QString> exportPuzzle();
