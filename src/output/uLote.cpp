@@ -1,6 +1,7 @@
 #include "uLote.h"
 
 #include "BatchSettings.h"
+#include "shell/SystemFonts.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -14,13 +15,6 @@
 #include <QSpinBox>
 
 namespace {
-QFont tahoma(int pixels)
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(pixels);
-    return f;
-}
-
 QFrame *bevel(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
     auto *f = new QFrame(parent);
@@ -37,7 +31,7 @@ QButtonGroup *radioGroup(QWidget *parent, const char *name, const QString &capti
     auto *box = new QGroupBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
-    box->setFont(tahoma(13));
+    box->setFont(SystemFonts::tahoma(13));
     auto *group = new QButtonGroup(box);
     group->setObjectName(QString::fromLatin1(name) + QStringLiteral("Items"));
     const int rows = int((items.size() + 3) / 4);
@@ -58,12 +52,12 @@ TfrmLote::TfrmLote(BatchSettings &settings, QWidget *parent) : QDialog(parent), 
     setObjectName(QStringLiteral("frmLote"));
     setWindowTitle(QStringLiteral("Lumarro Sopa de Letras"));
     setFixedSize(470, 290);
-    setFont(tahoma(11));
+    setFont(SystemFonts::tahoma(11));
 
     auto *title = new QLabel(QStringLiteral("Ficheiros em Lote"), this);
     title->setObjectName(QStringLiteral("Label2"));
     title->setGeometry(153, 8, 164, 25);
-    title->setFont(tahoma(21));
+    title->setFont(SystemFonts::tahoma(21));
 
     bevel(this, "Bevel3", 8, 40, 233, 75);
     rNumeroT = radioGroup(this, "rNumeroT", QStringLiteral("Número de Tabuleiros a Gerar:"), QRect(17, 50, 217, 57),
@@ -73,17 +67,17 @@ TfrmLote::TfrmLote(BatchSettings &settings, QWidget *parent) : QDialog(parent), 
     auto *words = new QLabel(QStringLiteral("Número Máximo de Palavras:"), this);
     words->setObjectName(QStringLiteral("Label3"));
     words->setGeometry(274, 50, 168, 16);
-    words->setFont(tahoma(13));
+    words->setFont(SystemFonts::tahoma(13));
     nMaxP = new QSpinBox(this);
     nMaxP->setObjectName(QStringLiteral("nMaxP"));
     nMaxP->setGeometry(274, 74, 73, 26);
-    nMaxP->setFont(tahoma(13));
+    nMaxP->setFont(SystemFonts::tahoma(13));
     nMaxP->setRange(1, 60);
     nMaxP->setValue(30);
     ckNumPaAleat = new QCheckBox(QStringLiteral("Aleatório"), this);
     ckNumPaAleat->setObjectName(QStringLiteral("ckNumPaAleat"));
     ckNumPaAleat->setGeometry(367, 78, 97, 17);
-    ckNumPaAleat->setFont(tahoma(13));
+    ckNumPaAleat->setFont(SystemFonts::tahoma(13));
 
     bevel(this, "Bevel1", 10, 121, 447, 112);
     QStringList sizes;
@@ -93,13 +87,13 @@ TfrmLote::TfrmLote(BatchSettings &settings, QWidget *parent) : QDialog(parent), 
     ckTamTab = new QCheckBox(QStringLiteral("Aleatório"), this);
     ckTamTab->setObjectName(QStringLiteral("ckTamTab"));
     ckTamTab->setGeometry(334, 198, 97, 17);
-    ckTamTab->setFont(tahoma(13));
+    ckTamTab->setFont(SystemFonts::tahoma(13));
     ckTamTab->raise();
 
     auto *gerar = new QPushButton(QStringLiteral("Gerar"), this);
     gerar->setObjectName(QStringLiteral("BitBtn1"));
     gerar->setGeometry(175, 246, 120, 36);
-    gerar->setFont(tahoma(13));
+    gerar->setFont(SystemFonts::tahoma(13));
 
     connect(rTamTab, &QButtonGroup::idClicked, this, [this](int id) { rTamTabClick(id); });
     connect(ckTamTab, &QCheckBox::clicked, this, [this] { ckTamTabClick(); });

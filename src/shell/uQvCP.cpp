@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "Interaction.h"
+#include "SystemFonts.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/WordSearchGenerator.h"
@@ -42,22 +43,6 @@ constexpr int MaxwordsCap = 60;
 const QString ReadyMessage = QStringLiteral(
     "Os ingredientes foram selecionados, preparados e cozinhados.\nA sopa está pronta para ser gerada!");
 
-QFont tahoma(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QFont arial(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 template <typename T>
 T *place(T *w, const char *name, int x, int y, int width = -1, int height = -1)
 {
@@ -88,7 +73,7 @@ QFrame *bevel(QWidget *parent, int x, int y, int w, int h)
 QSpinBox *spin(QWidget *parent, const char *name, int x, int y, int min, int max, int value)
 {
     auto *s = place(new QSpinBox(parent), name, x, y, 50, 26);
-    s->setFont(tahoma(13));
+    s->setFont(SystemFonts::tahoma(13));
     s->setRange(min, max);
     s->setValue(value);
     return s;
@@ -97,7 +82,7 @@ QSpinBox *spin(QWidget *parent, const char *name, int x, int y, int min, int max
 QPushButton *button(QWidget *parent, const char *name, const QString &text, int x, int y, int w, int h)
 {
     auto *b = place(new QPushButton(text, parent), name, x, y, w, h);
-    b->setFont(tahoma(13));
+    b->setFont(SystemFonts::tahoma(13));
     return b;
 }
 
@@ -125,7 +110,7 @@ QTableWidget *ruler(QWidget *parent, const char *name, int rows, int columns)
 {
     QTableWidget *g = grid(parent, name, rows, columns);
     g->setEnabled(false);
-    g->setFont(tahoma(11, true));
+    g->setFont(SystemFonts::tahoma(11, true));
     QPalette pal = g->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         pal.setColor(group, QPalette::Base, QColor(192, 192, 192));
@@ -150,7 +135,7 @@ void TForm1::buildLayout()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Lumarro Sopa de Letras"));
-    setFont(arial(13));
+    setFont(SystemFonts::arial(13));
     setFixedSize(894, 542);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -166,9 +151,9 @@ void TForm1::buildLayout()
     bevel(Panel1, 5, 162, 175, 80);
     bevel(Panel1, 5, 248, 175, 65);
 
-    label(Panel1, "Label10", QStringLiteral("Tema:"), 12, 20, tahoma(13));
+    label(Panel1, "Label10", QStringLiteral("Tema:"), 12, 20, SystemFonts::tahoma(13));
     sCat = place(new QComboBox(Panel1), "sCat", 12, 40, 160, 24);
-    sCat->setFont(tahoma(13));
+    sCat->setFont(SystemFonts::tahoma(13));
     sCat->setEditable(true);
     sCat->lineEdit()->setReadOnly(true);
     sCat->setInsertPolicy(QComboBox::NoInsert);
@@ -176,22 +161,22 @@ void TForm1::buildLayout()
     sCat->setMaxVisibleItems(ThemeCatalogue::Count);
     sCat->setCurrentIndex(0);
 
-    label(Panel1, "Label5", QStringLiteral("Tabuleiro:"), 12, 78, tahoma(13));
-    label(Panel1, "Label6", QStringLiteral("Horizontal"), 12, 100, tahoma(13));
-    label(Panel1, "Label7", QStringLiteral("Vertical"), 80, 100, tahoma(13));
+    label(Panel1, "Label5", QStringLiteral("Tabuleiro:"), 12, 78, SystemFonts::tahoma(13));
+    label(Panel1, "Label6", QStringLiteral("Horizontal"), 12, 100, SystemFonts::tahoma(13));
+    label(Panel1, "Label7", QStringLiteral("Vertical"), 80, 100, SystemFonts::tahoma(13));
     Hsizeedt = spin(Panel1, "Hsizeedt", 12, 122, 10, 20, 20);
     VSizeedt = spin(Panel1, "VSizeedt", 80, 122, 10, 20, 20);
 
-    label(Panel1, "Label1", QStringLiteral("Tamanho da palavra:"), 12, 167, tahoma(13));
-    label(Panel1, "Label3", QStringLiteral("Min"), 12, 187, tahoma(13));
-    label(Panel1, "Label4", QStringLiteral("Max"), 80, 187, tahoma(13));
+    label(Panel1, "Label1", QStringLiteral("Tamanho da palavra:"), 12, 167, SystemFonts::tahoma(13));
+    label(Panel1, "Label3", QStringLiteral("Min"), 12, 187, SystemFonts::tahoma(13));
+    label(Panel1, "Label4", QStringLiteral("Max"), 80, 187, SystemFonts::tahoma(13));
     MinWordSize = spin(Panel1, "MinWordSize", 12, 205, 3, 20, 3);
     MaxWordSize = spin(Panel1, "MaxWordSize", 80, 205, 5, 20, 18);
 
-    label(Panel1, "Label2", QStringLiteral("Número de palavras (Máx):"), 12, 254, arial(13));
+    label(Panel1, "Label2", QStringLiteral("Número de palavras (Máx):"), 12, 254, SystemFonts::arial(13));
     Maxwords = spin(Panel1, "Maxwords", 12, 276, 1, MaxwordsCap, 30);
     CountLbl = place(new QLabel(QStringLiteral("00"), Panel1), "CountLbl", 80, 281, 50, 16);
-    CountLbl->setFont(tahoma(13));
+    CountLbl->setFont(SystemFonts::tahoma(13));
     CountLbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     btSobre = button(Panel1, "btSobre", QStringLiteral("Sobre"), 14, 319, 150, 32);
@@ -208,7 +193,7 @@ void TForm1::buildLayout()
     Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo3->viewport()->setCursor(Qt::PointingHandCursor);
-    Memo3->setFont(arial(11));
+    Memo3->setFont(SystemFonts::arial(11));
     {
         QPalette pal = Memo3->palette();
         pal.setColor(QPalette::Base, QColor(230, 252, 241));
@@ -223,15 +208,15 @@ void TForm1::buildLayout()
     BoardGrid->move(32, 32);
     BoardGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     BoardGrid->setItemDelegate(new BoardCellDelegate(m_board, m_showdata, m_highlightmode, BoardGrid));
-    BoardGrid->setFont(tahoma(13));
+    BoardGrid->setFont(SystemFonts::tahoma(13));
 
-    label(Panel3, "Label8", QStringLiteral("Pasta para PDF:"), 5, 11, tahoma(13));
+    label(Panel3, "Label8", QStringLiteral("Pasta para PDF:"), 5, 11, SystemFonts::tahoma(13));
     bpSaida = button(Panel3, "bpSaida", QStringLiteral("..."), 102, 6, 25, 25);
     sEPasta = place(new QLineEdit(Panel3), "sEPasta", 133, 6, 564, 24);
-    sEPasta->setFont(tahoma(13));
+    sEPasta->setFont(SystemFonts::tahoma(13));
     sEPasta->setEnabled(false);
     bevel(Panel3, 709, 4, 170, 25);
-    label(Panel3, "lbAuthor", authorCredit(), 720, 10, arial(11));
+    label(Panel3, "lbAuthor", authorCredit(), 720, 10, SystemFonts::arial(11));
 
     bImportar = button(this, "bImportar", QStringLiteral("Importar"), 100, 12, 75, 25);
     bImportar->raise();
@@ -245,7 +230,7 @@ void TForm1::buildLayout()
     pMsgLote = place(new QLabel(QStringLiteral("Estou a gerar as sopas. Aproveita e bebe um café..."), this),
                      "pMsgLote", 95, 213, 705, 115);
     pMsgLote->setAlignment(Qt::AlignCenter);
-    pMsgLote->setFont(arial(24, true));
+    pMsgLote->setFont(SystemFonts::arial(24, true));
     pMsgLote->setAutoFillBackground(true);
     pMsgLote->setFrameStyle(QFrame::Panel | QFrame::Raised);
     {
@@ -403,8 +388,14 @@ void TForm1::sCatChange()
 {
     if (m_busy)
         return;
+    prepareTheme(ThemeCatalogue::key(sCat->currentIndex()), false);
+}
+
+void TForm1::prepareTheme(const std::optional<QString> &key, bool imported)
+{
+    // The busy picture and hourglass cover the whole preparation; they are
+    // painted before it starts, while every command is disabled.
     setBusy(true);
-    m_importedtheme = false;
     m_highlightmode = false;
     bPDF->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -413,8 +404,9 @@ void TForm1::sCatChange()
         l.clear();
     for (auto &l : m_WordsClues)
         l.clear();
-    if (const auto key = ThemeCatalogue::key(sCat->currentIndex()))
+    if (key)
         m_themekey = *key;
+    m_importedtheme = imported;
     pCoz->show();
     pCoz->raise();
     QCoreApplication::processEvents();
@@ -422,7 +414,6 @@ void TForm1::sCatChange()
     pCoz->hide();
     QApplication::restoreOverrideCursor();
     setBusy(false);
-    bPDF->setEnabled(false);
     SizeedtChange();
     m_interaction.message(this, ReadyMessage);
 }
@@ -459,27 +450,7 @@ void TForm1::bImportarClick()
     }
     sCat->setEditText(m_importedname);
 
-    setBusy(true);
-    m_highlightmode = false;
-    bPDF->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
-    for (auto &l : m_Words)
-        l.clear();
-    for (auto &l : m_WordsClues)
-        l.clear();
-    m_themekey = m_importedname;
-    m_importedtheme = true;
-    pCoz->show();
-    pCoz->raise();
-    QCoreApplication::processEvents();
-    LoadWordList();
-    pCoz->hide();
-    QApplication::restoreOverrideCursor();
-    setBusy(false);
-    bPDF->setEnabled(false);
-    SizeedtChange();
-    m_interaction.message(this, ReadyMessage);
+    prepareTheme(m_importedname, true);
 }
 
 void TForm1::FitGridToCells(QTableWidget *g)

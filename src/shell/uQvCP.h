@@ -67,6 +67,10 @@ public:
     QString MakeTimestampName();
     void FillPrintGrid();
     void settleThemeKey();
+    // Makes the active theme's words the working lists, behind the busy
+    // picture, then shows an empty board and the ready message. `key`
+    // replaces the theme key when given.
+    void prepareTheme(const std::optional<QString> &key, bool imported);
     // Lays out and writes the puzzle on show as a new PDF in the output
     // folder; returns its path, or nothing after telling the user why not.
     std::optional<QString> exportPuzzle();

@@ -1,20 +1,11 @@
 #include "uSobre.h"
 
 #include "Artwork.h"
+#include "SystemFonts.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-namespace {
-QFont tahoma(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-} // namespace
 
 TfrmSobre::TfrmSobre(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -23,14 +14,14 @@ TfrmSobre::TfrmSobre(QWidget *parent)
     setObjectName(QStringLiteral("frmSobre"));
     setWindowTitle(QStringLiteral("Lumarro Sopa de Letras"));
     setWindowIcon(Artwork::programIcon());
-    setFont(tahoma(11));
+    setFont(SystemFonts::tahoma(11));
     resize(765, 461);
 
     Label1 = new QLabel(QStringLiteral("Lumarro Sopa de Letras"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     // Sized to its text, so a face wider than the designed one is not cut.
     Label1->move(275, 4);
-    Label1->setFont(tahoma(19, true));
+    Label1->setFont(SystemFonts::tahoma(19, true));
     Label1->adjustSize();
 
     btFechar = new QPushButton(QStringLiteral("Fechar"), this);

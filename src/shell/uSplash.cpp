@@ -1,8 +1,8 @@
 #include "uSplash.h"
 
 #include "Artwork.h"
+#include "SystemFonts.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QScreen>
 
@@ -14,9 +14,7 @@ TsSplash::TsSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::Fra
 {
     setObjectName(QStringLiteral("sSplash"));
     setWindowTitle(QStringLiteral("sSplash"));
-    QFont face(QStringLiteral("Tahoma"));
-    face.setPixelSize(11);
-    setFont(face);
+    setFont(SystemFonts::tahoma(11));
     setFixedSize(ClientSize);
 
     Image1 = new QLabel(this);

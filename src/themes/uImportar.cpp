@@ -1,6 +1,7 @@
 #include "uImportar.h"
 
 #include "shell/Interaction.h"
+#include "shell/SystemFonts.h"
 #include "themes/WordListPreparation.h"
 
 #include <QGuiApplication>
@@ -16,16 +17,11 @@ TfrmImportar::TfrmImportar(Interaction &interaction, QWidget *parent)
     setWindowTitle(QStringLiteral("Lumarro Sopa de Letras"));
     setFixedSize(276, 121);
 
-    QFont tahoma13(QStringLiteral("Tahoma"));
-    tahoma13.setPixelSize(13);
-    setFont(tahoma13);
+    setFont(SystemFonts::tahoma(13));
 
     Label1 = new QLabel(QStringLiteral("Indica o nome do Tema:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont labelFont(QStringLiteral("Tahoma"));
-    labelFont.setPixelSize(16);
-    labelFont.setBold(true);
-    Label1->setFont(labelFont);
+    Label1->setFont(SystemFonts::tahoma(16, true));
     Label1->adjustSize();
     Label1->move((width() - Label1->width()) / 2, 14);
 

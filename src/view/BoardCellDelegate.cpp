@@ -1,6 +1,7 @@
 #include "BoardCellDelegate.h"
 
 #include "engine/Board.h"
+#include "shell/SystemFonts.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -26,10 +27,7 @@ void BoardCellDelegate::BoardGridDrawCell(QPainter *painter, const QRect &rect, 
     painter->save();
     if (m_highlightmode) {
         painter->fillRect(rect, HighlightFill);
-        QFont font(QStringLiteral("Tahoma"));
-        font.setPixelSize(painter->device()->logicalDpiY() * 10 / 72);
-        font.setBold(true);
-        painter->setFont(font);
+        painter->setFont(SystemFonts::tahoma(painter->device()->logicalDpiY() * 10 / 72, true));
         painter->setPen(Qt::black);
         const QRect inner = rect.adjusted(5, 5, -5, -5);
         painter->setClipRect(inner);
@@ -43,8 +41,7 @@ void BoardCellDelegate::BoardGridDrawCell(QPainter *painter, const QRect &rect, 
 void BoardCellDelegate::fillCanvascell(QPainter *painter, int acol, int arow, const QRect &rect,
                                        const QString &cell) const
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(painter->device()->logicalDpiY() * 10 / 72);
+    const QFont font = SystemFonts::tahoma(painter->device()->logicalDpiY() * 10 / 72);
     painter->setFont(font);
     painter->fillRect(rect, NormalFill);
     if (!m_showdata || !m_board.inPlayingArea(acol + 1, arow + 1))
