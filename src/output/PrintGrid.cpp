@@ -11,6 +11,7 @@ void PrintGrid::clear()
     m_color = QList<QColor>(qsizetype(Columns) * Rows);
     m_rowHeight = QList<int>(Rows, CellSize);
     m_merges.clear();
+    m_mergeOf = QList<int>(qsizetype(Columns) * Rows, -1);
 }
 
 void PrintGrid::setCellText(int column, int row, const QString &text)
@@ -31,22 +32,21 @@ void PrintGrid::setRowHeight(int row, int height)
 void PrintGrid::merge(int column, int row, int columns, int rows)
 {
     m_merges.append(Merge{column, row, columns, rows});
+    for (int c = column; c < column + columns && c < Columns; ++c)
+        for (int r = row; r < row + rows && r < Rows; ++r)
+            m_mergeOf[index(c, r)] = int(m_merges.size() - 1);
 }
 
 const PrintGrid::Merge *PrintGrid::mergeAt(int column, int row) const
 {
-    for (const Merge &m : m_merges)
-        if (m.column == column && m.row == row)
-            return &m;
-    return nullptr;
+    const int m = m_mergeOf[index(column, row)];
+    if (m < 0 || m_merges[m].column != column || m_merges[m].row != row)
+        return nullptr;
+    return &m_merges[m];
 }
 
 bool PrintGrid::isCovered(int column, int row) const
 {
-    for (const Merge &m : m_merges) {
-        if (column >= m.column && column < m.column + m.columns && row >= m.row && row < m.row + m.rows
-            && !(column == m.column && row == m.row))
-            return true;
-    }
-    return false;
+    const int m = m_mergeOf[index(column, row)];
+    return m >= 0 && (m_merges[m].column != column || m_merges[m].row != row);
 }

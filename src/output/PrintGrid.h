@@ -55,4 +55,5 @@ private:
     QList<QColor> m_color;
     QList<int> m_rowHeight;
     QList<Merge> m_merges;
+    QList<int> m_mergeOf; // per cell: the index of the merge covering it, or -1
 };
