@@ -44,6 +44,8 @@ private slots:
     void scanOrderAndTieBreaking_data();
     void scanOrderAndTieBreaking();
     void recordedWordDrawsFromStartDirectionTable();
+    void placementMatchesPlainExhaustiveScan_data();
+    void placementMatchesPlainExhaustiveScan();
     void wordThatFitsNowhereChangesNothing();
     void decoyCountsByLength_data();
     void decoyCountsByLength();
@@ -232,6 +234,80 @@ void TestGenerator::scanOrderAndTieBreaking()
     int dy = 0;
     PuzzleChecker::step(TDir(dir), dx, dy);
     QCOMPARE(PuzzleChecker::read(board, start.x(), start.y(), dx, dy, int(word.size())), word);
+}
+
+void TestGenerator::placementMatchesPlainExhaustiveScan_data()
+{
+    QTest::addColumn<double>("density");
+    QTest::newRow("sparse board") << 0.1;
+    QTest::newRow("half full") << 0.5;
+    QTest::newRow("nearly full") << 0.9;
+}
+
+// Lays random words on random boards of a three-letter alphabet, where
+// overlaps, conflicts and ties are frequent, and compares the place chosen
+// with a plain walk over every cell and direction in scan order.
+void TestGenerator::placementMatchesPlainExhaustiveScan()
+{
+    QFETCH(double, density);
+    Random dice(1234);
+    const QString alphabet = QStringLiteral("ABC");
+    for (int trial = 0; trial < 400; ++trial) {
+        const int h = 10 + dice.below(11);
+        const int v = 10 + dice.below(11);
+        Board board = blankBoard(h, v);
+        for (int c = 1; c <= h; ++c)
+            for (int r = 1; r <= v; ++r)
+                if (dice.below(1000) < density * 1000)
+                    board.at(c, r).ch = alphabet[dice.below(3)];
+        QString word;
+        const int len = 2 + dice.below(9);
+        for (int i = 0; i < len; ++i)
+            word.append(alphabet[dice.below(3)]);
+        const int startIndex = dice.below(17);
+        const int d0 = ordinal(WordSearchGenerator::WS_StartDirections[startIndex]);
+        const int x0 = 1 + dice.below(h);
+        const int y0 = 1 + dice.below(v);
+
+        // The plain scan, written out here from the rules.
+        int best = -1;
+        int bx = 0;
+        int by = 0;
+        int bd = 0;
+        for (int n = 0; n < h * v; ++n) {
+            const int x = 1 + (x0 - 1 + n) % h;
+            const int y = 1 + (y0 - 1 + (x0 - 1 + n) / h) % v;
+            for (int i = 0; i < 8; ++i) {
+                const int d = (d0 + i) % 8;
+                int dx = 0;
+                int dy = 0;
+                PuzzleChecker::step(TDir(d), dx, dy);
+                const QString there = PuzzleChecker::read(board, x, y, dx, dy, len);
+                if (there.isEmpty())
+                    continue;
+                int overlap = 0;
+                for (int k = 0; k < len && overlap >= 0; ++k)
+                    overlap = there[k] == word[k] ? overlap + 1 : (there[k] == u' ' ? overlap : -1);
+                if (overlap > best) {
+                    best = overlap;
+                    bx = x;
+                    by = y;
+                    bd = d;
+                }
+            }
+        }
+        // The generator records where the listed word went (its decoys and filler follow).
+        ScriptedRandom random;
+        random.queue = {startIndex, x0 - 1, y0 - 1};
+        WordSearchGenerator gen(board, random);
+        const GeneratedPuzzle p = gen.WS_CreateWordFind({word}, GeneratorSettings{1, 20, 1});
+        const QString ctx = QStringLiteral("trial %1 word %2 at %3,%4 d0 %5").arg(trial).arg(word).arg(x0).arg(y0).arg(d0);
+        QVERIFY2(p.wordcount() == (best >= 0 ? 1 : 0), qPrintable(ctx));
+        if (best >= 0) {
+            QVERIFY2(p.usedwords[0].start == QPoint(bx, by), qPrintable(ctx));
+            QVERIFY2(ordinal(p.usedwords[0].direction) == bd, qPrintable(ctx));
+        }
+    }
 }
 
 void TestGenerator::recordedWordDrawsFromStartDirectionTable()

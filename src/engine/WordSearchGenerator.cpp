@@ -125,36 +125,126 @@ bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool U
                                : directionFromOrdinal(m_random.below(DirectionCount));
     const int hsize = m_board.hsize();
     const int vsize = m_board.vsize();
-    if (hsize < 1 || vsize < 1)
+    if (hsize < 1 || vsize < 1 || AWordLen < 1)
         return false;
     const int x0 = 1 + m_random.below(hsize);
     const int y0 = 1 + m_random.below(vsize);
 
+    // The scan visits every cell from (x0, y0) onwards, row by row with
+    // wrap-around, and at each cell every direction from d0 onwards; the best
+    // place is the largest overlap, the earliest in that order among equals.
+    // Only a place that covers a letter already on the board can overlap by
+    // one or more, so those places are reached from the board's letters and
+    // ranked by their position in the scan; when none of them fits, every
+    // place overlaps by 0 or cannot be used, and the scan stops at the first
+    // that fits.
+    const int cells = hsize * vsize;
+    auto scanRank = [&](int x, int y, int o) {
+        const int cell = (((y - y0) * hsize + (x - x0)) % cells + cells) % cells;
+        return cell * DirectionCount + (o - ordinal(d0) + DirectionCount) % DirectionCount;
+    };
+    const TSquare *base = &m_board.at(0, 0);
+    const qsizetype stride = m_board.columnStride();
+    const QChar *word = AWord.constData();
+    const int reach = AWordLen - 1;
+
     int best = -1;
+    int bestRank = 0;
     QPoint bestCell;
     TDir bestDir = d0;
-    int x = x0;
-    int y = y0;
-    do {
-        TDir d = d0;
-        do {
-            const int overlap = WS_CalculateOverlap(x, y, AWordLen, AWord, d);
-            if (overlap > best) {
-                best = overlap;
-                bestCell = QPoint(x, y);
-                bestDir = d;
-            }
-            d = nextDirection(d);
-        } while (d != d0);
-        if (++x > hsize) {
-            x = 1;
-            if (++y > vsize)
-                y = 1;
+    // The board's letters grouped by the low byte of their code, so each
+    // letter of the word meets only the cells that may hold it.
+    std::array<int, 257> bucketStart{};
+    int blanks = 0;
+    for (int px = 1; px <= hsize; ++px)
+        for (int py = 1; py <= vsize; ++py) {
+            const char16_t ch = base[px * stride + py].ch.unicode();
+            if (ch == u' ')
+                ++blanks;
+            else
+                ++bucketStart[(ch & 0xFF) + 1];
         }
-    } while (x != x0 || y != y0);
+    for (int i = 1; i <= 256; ++i)
+        bucketStart[i] += bucketStart[i - 1];
+    std::array<int, 256> fillAt{};
+    std::copy(bucketStart.begin(), bucketStart.end() - 1, fillAt.begin());
+    m_letterCells.resize(bucketStart[256]);
+    for (int px = 1; px <= hsize; ++px)
+        for (int py = 1; py <= vsize; ++py) {
+            const char16_t ch = base[px * stride + py].ch.unicode();
+            if (ch != u' ')
+                m_letterCells[fillAt[ch & 0xFF]++] = QPoint(px, py);
+        }
 
-    if (best < 0)
+    for (int k = 0; k < AWordLen; ++k) {
+        const QChar letter = word[k];
+        const int bucket = letter.unicode() & 0xFF;
+        for (int i = bucketStart[bucket]; i < bucketStart[bucket + 1]; ++i) {
+            const int px = m_letterCells[i].x();
+            const int py = m_letterCells[i].y();
+            if (base[px * stride + py].ch != letter)
+                continue;
+            for (int o = 0; o < DirectionCount; ++o) {
+                const int dx = xoffset[o];
+                const int dy = yoffset[o];
+                const int x = px - k * dx;
+                const int y = py - k * dy;
+                const int ex = x + reach * dx;
+                const int ey = y + reach * dy;
+                if (x < 1 || x > hsize || y < 1 || y > vsize || ex < 1 || ex > hsize || ey < 1 || ey > vsize)
+                    continue;
+                // Looked at once, from the first of its cells that holds a letter:
+                // a letter before cell k means it was met already or conflicts.
+                const qsizetype step = dx * stride + dy;
+                const TSquare *first = base + x * stride + y;
+                int overlap = 0;
+                for (int j = 0; j < AWordLen; ++j) {
+                    const QChar c = first[j * step].ch;
+                    if (c == word[j] && j >= k) {
+                        ++overlap;
+                    } else if (c != u' ') {
+                        overlap = -1;
+                        break;
+                    }
+                }
+                if (overlap < best || overlap < 0)
+                    continue;
+                const int rank = scanRank(x, y, o);
+                if (overlap > best || rank < bestRank) {
+                    best = overlap;
+                    bestRank = rank;
+                    bestCell = QPoint(x, y);
+                    bestDir = directionFromOrdinal(o);
+                }
+            }
+        }
+    }
+    if (best < 0) {
+        // A place that shares no letter needs AWordLen blank cells.
+        if (blanks < AWordLen)
+            return false;
+        int x = x0;
+        int y = y0;
+        do {
+            TDir d = d0;
+            // Every cell of such a place is blank, its first one included.
+            do {
+                if (base[x * stride + y].ch != u' ')
+                    break;
+                if (WS_CalculateOverlap(x, y, AWordLen, AWord, d) >= 0) {
+                    addword(d, AWord, QPoint(x, y), UpdateUsed);
+                    return true;
+                }
+                d = nextDirection(d);
+            } while (d != d0);
+            if (++x > hsize) {
+                x = 1;
+                if (++y > vsize)
+                    y = 1;
+            }
+        } while (x != x0 || y != y0);
         return false;
+    }
     addword(bestDir, AWord, bestCell, UpdateUsed);
     return true;
 }
@@ -167,7 +257,7 @@ int WordSearchGenerator::WS_CalculateOverlap(int X, int Y, int Len, const QStrin
     const int lastY = Y + dy * (Len - 1);
     if (lastY < 1 || lastY > m_board.vsize() || lastX < 1 || lastX > m_board.hsize())
         return -1;
-    // Walk the cells through a pointer: this runs for every cell and direction of every placement.
+    // Walk the cells through a pointer: the scan for a place with no shared letter calls this often.
     const TSquare *first = &m_board.at(X, Y);
     const qsizetype step = dx * m_board.columnStride() + dy;
     const QChar *letter = AWord.constData();

@@ -57,4 +57,5 @@ private:
     Board &m_board;
     Random &m_random;
     GeneratedPuzzle m_puzzle;
+    QList<QPoint> m_letterCells; // scratch for WS_CanPlace: the board's letters by bucket
 };
