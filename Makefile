@@ -35,6 +35,7 @@ test-san: setup
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench-import
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench-window
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) build-werror

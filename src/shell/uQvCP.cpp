@@ -507,6 +507,7 @@ void TForm1::SizeedtChange()
 void TForm1::setboardsize()
 {
     m_board.allocate(Hsizeedt->value(), VSizeedt->value());
+    m_boardScreenStale = true;
     m_wordcount = 0;
     Maxwords->setMaximum(std::max<int>(1, int(m_Words[0].size())));
     Maxwords->setValue(std::min(Maxwords->value(), Maxwords->maximum()));
@@ -514,15 +515,24 @@ void TForm1::setboardsize()
 
 void TForm1::showboard(bool /*pause*/)
 {
+    // Once the screen shows the board model, only the cells whose letter
+    // changed need painting again; the fill repaints after every word.
+    QRegion changed;
     for (int c = 0; c < m_board.hsize() && c < BoardGrid->columnCount(); ++c) {
         for (int r = 0; r < m_board.vsize() && r < BoardGrid->rowCount(); ++r) {
             QTableWidgetItem *item = BoardGrid->item(r, c);
             const QString text(m_board.ch(c + 1, r + 1));
-            if (item->text() != text)
+            if (item->text() != text) {
                 item->setText(text);
+                changed += BoardGrid->visualItemRect(item);
+            }
         }
     }
-    BoardGrid->viewport()->repaint();
+    if (m_boardScreenStale)
+        BoardGrid->viewport()->repaint();
+    else if (!changed.isEmpty())
+        BoardGrid->viewport()->repaint(changed);
+    m_boardScreenStale = false;
 }
 
 void TForm1::WordSearchBtnClick()

@@ -125,6 +125,7 @@ private:
     bool m_importedtheme = false;
     bool m_activated = false;
     bool m_busy = false;
+    bool m_boardScreenStale = true; // the board was reallocated since the grid was last painted whole
     QString m_themekey;
     std::array<QString, 2> m_wordlistname;     // slot 0 is the primary list
     std::array<QStringList, 2> m_Words;        // playable words
