@@ -15,9 +15,13 @@ QString WordListPreparation::trimmed(const QString &s)
 
 QString WordListPreparation::asciiUpper(const QString &s)
 {
+    // Copies only when there is something to raise: built-in words are upper case already.
+    const auto lower = [](QChar c) { return c >= u'a' && c <= u'z'; };
+    if (std::none_of(s.cbegin(), s.cend(), lower))
+        return s;
     QString out = s;
     for (QChar &c : out) {
-        if (c >= u'a' && c <= u'z')
+        if (lower(c))
             c = QChar(char16_t(c.unicode() - u'a' + u'A'));
     }
     return out;
@@ -34,7 +38,8 @@ WordListPreparation::Prepared WordListPreparation::prepare(const QStringList &en
             continue;
         const qsizetype p = entry.indexOf(u'=');
         QString word = p < 0 ? entry : entry.left(p);
-        word.remove(u' ');
+        if (word.contains(u' '))
+            word.remove(u' ');
         word = asciiUpper(word);
         const QString clue = p < 0 ? QStringLiteral("=") : entry.mid(p);
         out.WordsClues.append(word + clue);
