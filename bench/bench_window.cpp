@@ -1,6 +1,7 @@
 // Benchmarks of the main window on Qt's offscreen platform: start-up to the
-// window shown, "Gerar" with its visible fill, and resident memory with the
-// largest theme loaded.
+// window shown, "Gerar" with its visible fill, resident memory with the
+// largest theme loaded, and a batch of 100 boards from the click to its
+// final message.
 #include "engine/Random.h"
 #include "engine/SystemClock.h"
 #include "shell/Interaction.h"
@@ -10,8 +11,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -28,6 +33,41 @@ public:
     }
     std::optional<QString> chooseFolder(QWidget *, const QString &) override { return std::nullopt; }
     void showModal(QDialog *) override {}
+};
+
+// Picks a folder and, in the batch window, 100 boards with its other defaults
+// (20 x 20, 30 words); notes when the final message comes.
+class BatchInteraction : public SilentInteraction
+{
+public:
+    explicit BatchInteraction(QString folder) : m_folder(std::move(folder)) {}
+    std::optional<QString> chooseFolder(QWidget *, const QString &) override { return m_folder; }
+    void showModal(QDialog *dialog) override
+    {
+        for (QRadioButton *b : dialog->findChildren<QRadioButton *>())
+            if (b->text() == QStringLiteral("100"))
+                b->setChecked(true);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    }
+    void message(QWidget *, const QString &) override { messageAt = timer.nsecsElapsed(); }
+
+    QElapsedTimer timer;
+    qint64 messageAt = 0;
+
+private:
+    QString m_folder;
+};
+
+// The wall clock, adding up how long it was asked to wait.
+class WaitCountingClock : public SystemClock
+{
+public:
+    void sleepMs(int ms) override
+    {
+        waitedMs += ms;
+        SystemClock::sleepMs(ms);
+    }
+    qint64 waitedMs = 0;
 };
 
 double residentMegabytes()
@@ -84,11 +124,34 @@ void BM_ResidentWithGeral(benchmark::State &state)
     }
     state.counters["rss_MB"] = residentMegabytes();
 }
+void BM_Batch100InWindow(benchmark::State &state)
+{
+    Random random;
+    WaitCountingClock clock;
+    QTemporaryDir folder;
+    BatchInteraction ui(folder.path());
+    TForm1 form(random, clock, ui);
+    form.show();
+    QCoreApplication::processEvents();
+    auto *lote = form.findChild<QPushButton *>(QStringLiteral("bLote"));
+    double toMessage = 0;
+    for (auto _ : state) {
+        ui.timer.start();
+        QTest::mouseClick(lote, Qt::LeftButton);
+        toMessage = double(ui.messageAt) / 1e9;
+    }
+    const double waited = double(clock.waitedMs) / 1000.0 / double(state.iterations());
+    state.counters["to_message_s"] = toMessage;
+    state.counters["waiting_s"] = waited;
+    state.counters["working_ms_per_board"] = (toMessage - waited) * 1000.0 / 100.0;
+    state.counters["files"] = double(QDir(folder.path()).entryList(QDir::Files).size());
+}
 } // namespace
 
 BENCHMARK(BM_StartupToShown)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GerarInWindow)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ResidentWithGeral)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Batch100InWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char **argv)
 {

@@ -52,6 +52,8 @@ private:
     void generate() { QTest::mouseClick(control<QPushButton>("WordSearchBtn"), Qt::LeftButton); }
     void checkPuzzleIntact();
     QImage screenshot();
+    static int boardColumns(const PdfReader &pdf);
+    static QStringList pdfFiles(const QString &folder);
 
 private slots:
     void init();
@@ -75,6 +77,9 @@ private slots:
     void batchWritesItsBoards_data();
     void batchWritesItsBoards();
     void batchClosedAtFirstMakesNoBoard();
+    void batchCloseBoxRunsTheLastConfirmedSettings();
+    void batchStopsWhenItsFolderVanishes();
+    void commandsDuringABatchCannotDisturbIt();
 };
 
 void TestMainWindow::init()
@@ -125,6 +130,21 @@ QImage TestMainWindow::screenshot()
 {
     // What the window last painted, without forcing a repaint.
     return form->screen()->grabWindow(form->winId()).toImage();
+}
+
+int TestMainWindow::boardColumns(const PdfReader &pdf)
+{
+    // The column numbers of the ruler above the board on page 1.
+    int columns = 0;
+    for (const PdfReader::Word &w : pdf.pages[0].words)
+        if (qAbs(w.box.center().y() - 59) < 1 && w.text.toInt() > 0)
+            ++columns;
+    return columns;
+}
+
+QStringList TestMainWindow::pdfFiles(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 void TestMainWindow::startupState()
@@ -509,7 +529,7 @@ void TestMainWindow::batchWritesItsBoards()
                                        QDir::toNativeSeparators(dir.path())});
     QVERIFY(noticeShown);
     QVERIFY(!control<QLabel>("pMsgLote")->isVisible());
-    const QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    const QStringList files = pdfFiles(dir.path());
     QCOMPARE(files.size(), 10);
     qulonglong previous = 0;
     for (const QString &file : files) {
@@ -520,10 +540,7 @@ void TestMainWindow::batchWritesItsBoards()
         previous = number;
         const PdfReader pdf = PdfReader::readFile(dir.filePath(file));
         QCOMPARE(pdf.pages.size(), 2);
-        int columns = 0;
-        for (const PdfReader::Word &w : pdf.pages[0].words)
-            if (qAbs(w.box.center().y() - 59) < 1 && w.text.toInt() > 0)
-                ++columns;
+        const int columns = boardColumns(pdf);
         const int words = int(pdf.pages[1].text.count(QStringLiteral("(C")));
         if (random) {
             QVERIFY2(columns >= 10 && columns <= 19, qPrintable(QString::number(columns)));
@@ -560,6 +577,122 @@ void TestMainWindow::batchClosedAtFirstMakesNoBoard()
     QTest::mouseClick(other->findChild<QPushButton *>(QStringLiteral("bLote")), Qt::LeftButton);
     QCOMPARE(ui->messages, QStringList{QStringLiteral("Tens de indicar uma pasta para o ficheiro")});
     QCOMPARE(other->wordcount(), 0);
+}
+
+void TestMainWindow::batchCloseBoxRunsTheLastConfirmedSettings()
+{
+    QTemporaryDir dir;
+    ui->folderAnswers = {dir.path()};
+    auto click = [](QDialog *d, const char *name) {
+        QTest::mouseClick(d->findChild<QAbstractButton *>(QString::fromLatin1(name)), Qt::LeftButton);
+    };
+    // First batch: random sizes, confirmed. Second: a size is picked, then the
+    // close box; the fixed size was never confirmed, so it is still 0 and the
+    // size fields raise it to 10.
+    ui->dialogScripts = {[&](QDialog *d) {
+                             click(d, "ckTamTab");
+                             click(d, "BitBtn1");
+                         },
+                         [&](QDialog *d) {
+                             for (QRadioButton *b : d->findChildren<QRadioButton *>())
+                                 if (b->text() == QStringLiteral("12x12"))
+                                     QTest::mouseClick(b, Qt::LeftButton);
+                         }};
+    QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
+    const QStringList first = pdfFiles(dir.path());
+    QCOMPARE(first.size(), 10);
+    for (const QString &file : first)
+        QVERIFY(boardColumns(PdfReader::readFile(dir.filePath(file))) < 20);
+    QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
+    QStringList second = pdfFiles(dir.path());
+    QCOMPARE(second.size(), 20);
+    QCOMPARE(second.mid(0, 10), first); // the later batch never replaces a file
+    for (const QString &file : second.mid(10))
+        QCOMPARE(boardColumns(PdfReader::readFile(dir.filePath(file))), 10);
+    QCOMPARE(ui->messages.size(), 2);
+}
+
+void TestMainWindow::batchStopsWhenItsFolderVanishes()
+{
+    QTemporaryDir parent;
+    const QString folder = parent.filePath(QStringLiteral("sopas"));
+    const QString moved = parent.filePath(QStringLiteral("guardadas"));
+    QVERIFY(QDir().mkdir(folder));
+    ui->folderAnswers = {folder};
+    ui->dialogScripts = {[](QDialog *d) {
+        for (QRadioButton *b : d->findChildren<QRadioButton *>())
+            if (b->text() == QStringLiteral("15x15"))
+                QTest::mouseClick(b, Qt::LeftButton);
+        d->findChild<QSpinBox *>(QStringLiteral("nMaxP"))->setValue(12);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    }};
+    // Once three boards are saved the folder is moved away while the fourth fills.
+    QTimer mover;
+    QObject::connect(&mover, &QTimer::timeout, [&] {
+        if (QDir(folder).exists() && pdfFiles(folder).size() >= 3)
+            QVERIFY(QDir().rename(folder, moved));
+    });
+    mover.start(0);
+    QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
+    mover.stop();
+
+    QCOMPARE(ui->messages.size(), 1);
+    QVERIFY2(ui->messages[0].startsWith(QStringLiteral("Não foi possível gravar o ficheiro:")),
+             qPrintable(ui->messages[0]));
+    QVERIFY(ui->messages[0].contains(QStringLiteral("A pasta não existe.")));
+    QVERIFY(!QDir(folder).exists());
+    // The boards saved before stay whole, and nothing else is there.
+    const QStringList kept = pdfFiles(moved);
+    QCOMPARE(kept.size(), 3);
+    for (const QString &file : kept) {
+        QVERIFY(file.endsWith(QStringLiteral(".PDF")));
+        QCOMPARE(PdfReader::readFile(QDir(moved).filePath(file)).pages.size(), 2);
+    }
+    // The notice is withdrawn; no reset and no fresh puzzle: the failed board stays.
+    QVERIFY(!control<QLabel>("pMsgLote")->isVisible());
+    QCOMPARE(form->board().hsize(), 15);
+    QCOMPARE(control<QSpinBox>("Maxwords")->value(), 12);
+    checkPuzzleIntact();
+    QVERIFY(control<QPushButton>("WordSearchBtn")->isEnabled());
+}
+
+void TestMainWindow::commandsDuringABatchCannotDisturbIt()
+{
+    QTemporaryDir dir;
+    ui->folderAnswers = {dir.path()};
+    ui->dialogScripts = {[](QDialog *d) {
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    }};
+    // While the notice is up, a user clicks every command and tries the theme box.
+    int tries = 0;
+    QTimer meddler;
+    QObject::connect(&meddler, &QTimer::timeout, [&] {
+        if (!control<QLabel>("pMsgLote")->isVisible())
+            return;
+        ++tries;
+        for (const char *name : {"WordSearchBtn", "bPDF", "bLote", "bImportar", "bpSaida"})
+            QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton);
+        QTest::keyClick(control<QComboBox>("sCat"), Qt::Key_End);
+        QTest::keyClick(control<QSpinBox>("Hsizeedt"), Qt::Key_Down);
+    });
+    meddler.start(0);
+    QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
+    meddler.stop();
+
+    QVERIFY(tries > 0);
+    QCOMPARE(ui->messages, QStringList{QStringLiteral("As sopas foram gravadas na pasta :\n") +
+                                       QDir::toNativeSeparators(dir.path())});
+    QCOMPARE(ui->titles.size(), 1); // no second folder or file dialog
+    QCOMPARE(control<QComboBox>("sCat")->currentIndex(), 0);
+    const QStringList files = pdfFiles(dir.path());
+    QCOMPARE(files.size(), 10);
+    for (const QString &file : files) {
+        const PdfReader pdf = PdfReader::readFile(dir.filePath(file));
+        QCOMPARE(pdf.pages.size(), 2);
+        QVERIFY(pdf.pages[0].contains(QStringLiteral("ANIMAIS")));
+        QCOMPARE(boardColumns(pdf), 20);
+    }
+    checkPuzzleIntact();
 }
 
 QTEST_MAIN(TestMainWindow)
