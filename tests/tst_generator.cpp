@@ -239,9 +239,12 @@ void TestGenerator::scanOrderAndTieBreaking()
 void TestGenerator::placementMatchesPlainExhaustiveScan_data()
 {
     QTest::addColumn<double>("density");
-    QTest::newRow("sparse board") << 0.1;
-    QTest::newRow("half full") << 0.5;
-    QTest::newRow("nearly full") << 0.9;
+    QTest::addColumn<QString>("alphabet");
+    QTest::newRow("sparse board") << 0.1 << QStringLiteral("ABC");
+    QTest::newRow("half full") << 0.5 << QStringLiteral("ABC");
+    QTest::newRow("nearly full") << 0.9 << QStringLiteral("ABC");
+    // Ł (U+0141) shares its low byte with A (U+0041).
+    QTest::newRow("letters sharing a low byte") << 0.5 << QStringLiteral("AŁĀ");
 }
 
 // Lays random words on random boards of a three-letter alphabet, where
@@ -250,8 +253,8 @@ void TestGenerator::placementMatchesPlainExhaustiveScan_data()
 void TestGenerator::placementMatchesPlainExhaustiveScan()
 {
     QFETCH(double, density);
+    QFETCH(QString, alphabet);
     Random dice(1234);
-    const QString alphabet = QStringLiteral("ABC");
     for (int trial = 0; trial < 400; ++trial) {
         const int h = 10 + dice.below(11);
         const int v = 10 + dice.below(11);

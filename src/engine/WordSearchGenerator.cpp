@@ -3,6 +3,8 @@
 #include "view/WordCollator.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 const std::array<TDir, 17> WordSearchGenerator::WS_StartDirections{
     TDir::East,      TDir::South,     TDir::North,     TDir::North,     TDir::West,      TDir::West,
@@ -129,85 +131,106 @@ bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool U
         return false;
     const int x0 = 1 + m_random.below(hsize);
     const int y0 = 1 + m_random.below(vsize);
+    // A word longer than both sides fits nowhere.
+    if (AWordLen > std::max(hsize, vsize))
+        return false;
+    Q_ASSERT(hsize <= MaxColumns && vsize <= MaxRows);
 
     // The scan visits every cell from (x0, y0) onwards, row by row with
     // wrap-around, and at each cell every direction from d0 onwards; the best
     // place is the largest overlap, the earliest in that order among equals.
-    // Only a place that covers a letter already on the board can overlap by
-    // one or more, so those places are reached from the board's letters and
-    // ranked by their position in the scan; when none of them fits, every
-    // place overlaps by 0 or cannot be used, and the scan stops at the first
-    // that fits.
-    const int cells = hsize * vsize;
-    auto scanRank = [&](int x, int y, int o) {
-        const int cell = (((y - y0) * hsize + (x - x0)) % cells + cells) % cells;
-        return cell * DirectionCount + (o - ordinal(d0) + DirectionCount) % DirectionCount;
-    };
-    const TSquare *base = &m_board.at(0, 0);
-    const qsizetype stride = m_board.columnStride();
+    // Every place is tested at once per row of starts: bit x of a row mask
+    // stands for column x, so one shift and one AND test a letter of the word
+    // for all the starts of a row.
     const QChar *word = AWord.constData();
-    const int reach = AWordLen - 1;
+    const qsizetype stride = m_board.columnStride();
+    const TSquare *base = &m_board.at(0, 0);
 
+    // The word's distinct letters, and each letter's slot.
+    std::array<QChar, MaxRows + 1> letters{};
+    std::array<int, MaxRows + 1> slotOf{};
+    int distinct = 0;
+    for (int j = 0; j < AWordLen; ++j) {
+        int s = 0;
+        while (s < distinct && letters[s] != word[j])
+            ++s;
+        if (s == distinct)
+            letters[distinct++] = word[j];
+        slotOf[j] = s;
+    }
+    // Low byte of a letter -> its slot, or -2 when two letters share the byte.
+    std::array<std::int8_t, 256> slotByLow;
+    slotByLow.fill(-1);
+    for (int s = 0; s < distinct; ++s) {
+        std::int8_t &entry = slotByLow[letters[s].unicode() & 0xFF];
+        entry = entry == -1 ? std::int8_t(s) : std::int8_t(-2);
+    }
+
+    // Per row: the blank cells, and the cells holding each of the word's letters.
+    using Mask = std::uint64_t;
+    std::array<Mask, MaxRows + 2> blankRow{};
+    std::array<std::array<Mask, MaxRows + 2>, MaxRows + 1> letterRow; // only the first `distinct` are used
+    for (int s = 0; s < distinct; ++s)
+        letterRow[s].fill(0);
+    for (int x = 1; x <= hsize; ++x)
+        for (int y = 1; y <= vsize; ++y) {
+            const QChar c = base[x * stride + y].ch;
+            const Mask bit = Mask(1) << x;
+            if (c == u' ') {
+                blankRow[y] |= bit;
+                continue;
+            }
+            int s = slotByLow[c.unicode() & 0xFF];
+            if (s == -2) {
+                s = 0;
+                while (s < distinct && letters[s] != c)
+                    ++s;
+            }
+            if (s >= 0 && s < distinct && letters[s] == c)
+                letterRow[s][y] |= bit;
+        }
+
+    const Mask columns = ((Mask(1) << hsize) - 1) << 1;
     int best = -1;
     int bestRank = 0;
     QPoint bestCell;
     TDir bestDir = d0;
-    // The board's letters grouped by the low byte of their code, so each
-    // letter of the word meets only the cells that may hold it.
-    std::array<int, 257> bucketStart{};
-    int blanks = 0;
-    for (int px = 1; px <= hsize; ++px)
-        for (int py = 1; py <= vsize; ++py) {
-            const char16_t ch = base[px * stride + py].ch.unicode();
-            if (ch == u' ')
-                ++blanks;
-            else
-                ++bucketStart[(ch & 0xFF) + 1];
-        }
-    for (int i = 1; i <= 256; ++i)
-        bucketStart[i] += bucketStart[i - 1];
-    std::array<int, 256> fillAt{};
-    std::copy(bucketStart.begin(), bucketStart.end() - 1, fillAt.begin());
-    m_letterCells.resize(bucketStart[256]);
-    for (int px = 1; px <= hsize; ++px)
-        for (int py = 1; py <= vsize; ++py) {
-            const char16_t ch = base[px * stride + py].ch.unicode();
-            if (ch != u' ')
-                m_letterCells[fillAt[ch & 0xFF]++] = QPoint(px, py);
-        }
-
-    for (int k = 0; k < AWordLen; ++k) {
-        const QChar letter = word[k];
-        const int bucket = letter.unicode() & 0xFF;
-        for (int i = bucketStart[bucket]; i < bucketStart[bucket + 1]; ++i) {
-            const int px = m_letterCells[i].x();
-            const int py = m_letterCells[i].y();
-            if (base[px * stride + py].ch != letter)
+    // Starts of places whose cells are all blank, per direction and row.
+    std::array<std::array<Mask, MaxRows + 2>, DirectionCount> blankPlaces{};
+    bool anyBlankPlace = false;
+    auto scanRank = [&](int x, int y, int o) {
+        const int cells = hsize * vsize;
+        const int cell = (((y - y0) * hsize + (x - x0)) % cells + cells) % cells;
+        return cell * DirectionCount + (o - ordinal(d0) + DirectionCount) % DirectionCount;
+    };
+    for (int o = 0; o < DirectionCount; ++o) {
+        const int dx = xoffset[o];
+        const int dy = yoffset[o];
+        const int reach = AWordLen - 1;
+        for (int y = 1; y <= vsize; ++y) {
+            const int ey = y + reach * dy;
+            if (ey < 1 || ey > vsize)
                 continue;
-            for (int o = 0; o < DirectionCount; ++o) {
-                const int dx = xoffset[o];
-                const int dy = yoffset[o];
-                const int x = px - k * dx;
-                const int y = py - k * dy;
-                const int ex = x + reach * dx;
-                const int ey = y + reach * dy;
-                if (x < 1 || x > hsize || y < 1 || y > vsize || ex < 1 || ex > hsize || ey < 1 || ey > vsize)
-                    continue;
-                // Looked at once, from the first of its cells that holds a letter:
-                // a letter before cell k means it was met already or conflicts.
+            Mask fits = columns;
+            Mask touches = 0;
+            for (int j = 0; j < AWordLen && fits; ++j) {
+                const int ry = y + j * dy;
+                const Mask shared = letterRow[slotOf[j]][ry];
+                const Mask open = blankRow[ry] | shared;
+                // Bit x of the result reads column x + j * dx.
+                fits &= dx > 0 ? open >> j : dx < 0 ? open << j : open;
+                touches |= dx > 0 ? shared >> j : dx < 0 ? shared << j : shared;
+            }
+            blankPlaces[o][y] = fits & ~touches;
+            anyBlankPlace = anyBlankPlace || blankPlaces[o][y];
+            for (Mask m = fits & touches; m; m &= m - 1) {
+                const int x = std::countr_zero(m);
                 const qsizetype step = dx * stride + dy;
                 const TSquare *first = base + x * stride + y;
                 int overlap = 0;
-                for (int j = 0; j < AWordLen; ++j) {
-                    const QChar c = first[j * step].ch;
-                    if (c == word[j] && j >= k) {
-                        ++overlap;
-                    } else if (c != u' ') {
-                        overlap = -1;
-                        break;
-                    }
-                }
-                if (overlap < best || overlap < 0)
+                for (int j = 0; j < AWordLen; ++j)
+                    overlap += first[j * step].ch != u' ';
+                if (overlap < best)
                     continue;
                 const int rank = scanRank(x, y, o);
                 if (overlap > best || rank < bestRank) {
@@ -220,30 +243,23 @@ bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool U
         }
     }
     if (best < 0) {
-        // A place that shares no letter needs AWordLen blank cells.
-        if (blanks < AWordLen)
+        // No place shares a letter: the first place of blank cells in scan order.
+        if (!anyBlankPlace)
             return false;
         int x = x0;
         int y = y0;
-        do {
-            TDir d = d0;
-            // Every cell of such a place is blank, its first one included.
-            do {
-                if (base[x * stride + y].ch != u' ')
-                    break;
-                if (WS_CalculateOverlap(x, y, AWordLen, AWord, d) >= 0) {
-                    addword(d, AWord, QPoint(x, y), UpdateUsed);
+        for (;;) {
+            for (int n = 0, o = ordinal(d0); n < DirectionCount; ++n, o = (o + 1) % DirectionCount)
+                if ((blankPlaces[o][y] >> x) & 1) {
+                    addword(directionFromOrdinal(o), AWord, QPoint(x, y), UpdateUsed);
                     return true;
                 }
-                d = nextDirection(d);
-            } while (d != d0);
             if (++x > hsize) {
                 x = 1;
                 if (++y > vsize)
                     y = 1;
             }
-        } while (x != x0 || y != y0);
-        return false;
+        }
     }
     addword(bestDir, AWord, bestCell, UpdateUsed);
     return true;

@@ -35,7 +35,12 @@ public:
     // Precondition: the board has been allocated and is blank.
     GeneratedPuzzle WS_CreateWordFind(const QStringList &words, const GeneratorSettings &settings);
 
+    // Largest board the placement handles.
+    static constexpr int MaxColumns = 62;
+    static constexpr int MaxRows = 62;
+
     // Lays AWord at its best place; false (board unchanged) when it fits nowhere.
+    // Precondition: the board has at most MaxColumns columns and MaxRows rows.
     bool WS_CanPlace(const QString &AWord, int AWordLen, bool UpdateUsed);
 
     // Letters shared with the board when AWord is laid from (X, Y) towards dir,
@@ -57,5 +62,4 @@ private:
     Board &m_board;
     Random &m_random;
     GeneratedPuzzle m_puzzle;
-    QList<QPoint> m_letterCells; // scratch for WS_CanPlace: the board's letters by bucket
 };
