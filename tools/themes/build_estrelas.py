@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Build data/themes/05-estrelas.txt (IAU-approved proper star names).
+"""Build data/themes/05-estrelas.txt (proper star names: IAU-approved names,
+topped up with well-attested traditional names of bright stars).
 
 Sources (Debian 12 packages):
   * stellarium-data: /usr/share/stellarium/skycultures/western/star_names.fab
@@ -11,13 +12,28 @@ Sources (Debian 12 packages):
     field "starProperName") is built into the program as a zlib-compressed Qt
     resource; this script finds and inflates it.  GPL-2+.
   * curated/estrelas-extra.txt: IAU names missing from both (hand-added).
+  * Traditional names (top-up): the same star_names.fab, lines WITHOUT an IAU
+    reference, ranked by the brightness of their star.  Magnitudes come from
+    stellarium-data's Hipparcos star catalogues
+    /usr/share/stellarium/stars/default/stars_0_0v0_8.cat and stars_1_0v0_8.cat
+    (binary "Star1" records; V magnitude in 0.05 mag steps).  Rule:
+      - a (star, name) line of star_names.fab qualifies if the name never carries
+        an IAU reference anywhere in the file, the line cites at least two of the
+        sources in reference.fab, and the name is not an English epithet with the
+        word "star" (Goat Star, Amazon Star...);
+      - its entry must pass the theme rules and not be in the list already;
+      - one name per star: the line with most references (ties: first in file);
+      - brightest star first (ties: more references, then lower HIP number);
+      - take exactly as many as the list is short of 485.
 
 Rules applied: components "I"/"II" suffixes dropped (Zubenelgenubi I/II ->
-Zubenelgenubi); entries outside 4..15 characters dropped (e.g. Ain, Ran,
-Asellus Australis, Polaris Australis).
+Zubenelgenubi, Nodus I/II -> Nodus); entries outside 4..15 characters dropped
+(e.g. Ain, Ran, Asellus Australis, Polaris Australis).  The builder prints the
+traditional names it took, with star, magnitude and references.
 """
 import json
 import re
+import struct
 import sys
 import zlib
 
@@ -25,21 +41,91 @@ import sky_common as sc
 
 FAB = "/usr/share/stellarium/skycultures/western/star_names.fab"
 BINARY = "/usr/bin/stellarium"
+STAR_CATS = ["/usr/share/stellarium/stars/default/stars_0_0v0_8.cat",
+             "/usr/share/stellarium/stars/default/stars_1_0v0_8.cat"]
 IAU_REFS = {"4", "6", "12", "36"}
 FIRST = ["ABSOLUTNO", "ACAMAR", "ACHERNAR", "ACHIRD"]
+TARGET = 485
+LO, HI = 4, 15
+ALLOWED = set("ABCDEFGHIJKLMNOPQRSTUVWXYZÁÂÃÉÌÍÓÖÚ\u0100")
+MIN_TRAD_REFS = 2
 
 
-def fab_names(path=FAB):
-    names = {}
+def fab_lines(path=FAB):
+    """[(hip, name, set of reference numbers)] in file order."""
+    out = []
     pat = re.compile(r'\s*(\d+)\|_\("([^"]+)"\)\s*([\d,]*)')
     with open(path, encoding="utf-8") as f:
         for line in f:
             m = pat.match(line)
-            if not m:
-                continue
-            _hip, name, refs = m.groups()
-            names.setdefault(name, set()).update(r for r in refs.split(",") if r)
+            if m:
+                hip, name, refs = m.groups()
+                out.append((int(hip), name, {r for r in refs.split(",") if r}))
+    return out
+
+
+def fab_names(path=FAB):
+    names = {}
+    for _hip, name, refs in fab_lines(path):
+        names.setdefault(name, set()).update(refs)
     return sorted(n for n, refs in names.items() if refs & IAU_REFS)
+
+
+def hip_magnitudes(paths=STAR_CATS):
+    """{HIP number: V magnitude} from Stellarium's Star1 zone catalogues.
+
+    Layout (little endian): 8 int32 header (magic 0x835f040a, data type 0,
+    major, minor, level, mag_min, mag_range, mag_steps; magnitudes in
+    milli-mag), then one uint32 star count per zone (20 * 4**level zones),
+    then 28-byte records: bits 0-23 HIP number, byte 13 magnitude step.
+    """
+    mags = {}
+    for path in paths:
+        data = open(path, "rb").read()
+        (magic, dtype, _maj, _min, level, mag_min, mag_range,
+         mag_steps) = struct.unpack("<8i", data[:32])
+        if magic & 0xFFFFFFFF != 0x835F040A or dtype != 0:
+            raise SystemExit("%s: not a Star1 catalogue" % path)
+        zones = 20 * 4 ** level
+        count = sum(struct.unpack("<%dI" % zones, data[32:32 + 4 * zones]))
+        off = 32 + 4 * zones
+        for i in range(count):
+            rec = data[off + 28 * i: off + 28 * i + 28]
+            hip = struct.unpack("<I", rec[:4])[0] & 0xFFFFFF
+            if hip:
+                mag = (mag_min + rec[13] * mag_range / mag_steps) / 1000.0
+                mags[hip] = min(mags.get(hip, 99.0), mag)
+    return mags
+
+
+def traditional_names(taken, needed, path=FAB):
+    """Best-attested non-IAU name of each star, brightest first, `needed` of them.
+    Returns [(entry, name, hip, magnitude, sorted refs)]."""
+    lines = fab_lines(path)
+    iau = {n for _h, n, refs in lines if refs & IAU_REFS}
+    best = {}
+    for hip, name, refs in lines:
+        if name in iau or len(refs) < MIN_TRAD_REFS:
+            continue
+        if re.search(r"\bstar\b", name, re.I):
+            continue
+        e = clean(name)
+        if e in taken or not LO <= len(e) <= HI or not set(e) <= ALLOWED:
+            continue
+        if hip not in best or len(refs) > len(best[hip][2]):
+            best[hip] = (hip, name, refs, e)
+    mags = hip_magnitudes()
+    ranked = sorted(best.values(),
+                    key=lambda r: (mags.get(r[0], 99.0), -len(r[2]), r[0]))
+    out, seen = [], set()
+    for hip, name, refs, e in ranked:
+        if len(out) == needed:
+            break
+        if e in seen:  # e.g. Nodus I / Nodus II
+            continue
+        seen.add(e)
+        out.append((e, name, hip, mags.get(hip, 99.0), sorted(refs, key=int)))
+    return out
 
 
 def exoplanet_hosts(path=BINARY):
@@ -66,15 +152,22 @@ def main():
     exo = exoplanet_hosts(sys.argv[1] if len(sys.argv) > 1 else BINARY)
     extra = sc.read_curated("estrelas-extra.txt")
     entries = [clean(n) for n in fab + exo] + [sc.to_entry(n) for n in extra]
-    final, dropped = sc.finish(entries, FIRST, 485, 4, 15, "05-estrelas.txt")
+    iau_kept = {e for e in entries if LO <= len(e) <= HI}
+    trad = traditional_names(iau_kept, TARGET - len(iau_kept))
+    entries += [t[0] for t in trad]
+    final, dropped = sc.finish(entries, FIRST, TARGET, LO, HI, "05-estrelas.txt")
     fab_set = {clean(n) for n in fab}
     exo_set = {clean(n) for n in exo} - fab_set
     extra_set = {sc.to_entry(n) for n in extra} - fab_set - exo_set
     print("star_names.fab IAU names: %d" % len(fab_set & set(final)))
     print("exoplanet catalogue only: %d" % len(exo_set & set(final)))
     print("curated additions: %d" % len(extra_set & set(final)))
+    print("traditional names (brightest first): %d" % len(trad))
+    for e, name, hip, mag, refs in trad:
+        print("  %-15s %-18s HIP %-6d mag %5.2f refs %s"
+              % (e, name, hip, mag, ",".join(refs)))
     print("dropped for length: %s" % ", ".join(dropped))
-    print("written: %d of 485" % len(final))
+    print("written: %d of %d" % (len(final), TARGET))
 
 
 if __name__ == "__main__":
