@@ -351,7 +351,10 @@ void TForm1::LoadWordList()
             continue;
         }
         WordListPreparation::Prepared prepared = WordListPreparation::prepare(activeEntries());
-        m_WordsClues[slot] += prepared.WordsClues;
+        if (m_WordsClues[slot].isEmpty())
+            m_WordsClues[slot] = std::move(prepared.WordsClues);
+        else
+            m_WordsClues[slot] += prepared.WordsClues;
         m_Words[slot] = std::move(prepared.Words);
         WordListPreparation::scramblewords(m_Words[0], m_random);
         WordListPreparation::scramblewords(m_Words[1], m_random);

@@ -1,5 +1,7 @@
 #include "WordListPreparation.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 
 QString WordListPreparation::trimmed(const QString &s)
@@ -41,8 +43,11 @@ WordListPreparation::Prepared WordListPreparation::prepare(const QStringList &en
         if (word.contains(u' '))
             word.remove(u' ');
         word = asciiUpper(word);
-        const QString clue = p < 0 ? QStringLiteral("=") : entry.mid(p);
-        out.WordsClues.append(word + clue);
+        // One allocation per entry: the builder sizes the joined text first.
+        if (p < 0)
+            out.WordsClues.append(word % u'=');
+        else
+            out.WordsClues.append(word % QStringView(entry).mid(p));
         out.Words.append(word);
     }
     return out;
