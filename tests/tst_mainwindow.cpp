@@ -63,6 +63,7 @@ private slots:
     void controlPlaces();
     void sizeChangeResizesBoardAndRulers_data();
     void sizeChangeResizesBoardAndRulers();
+    void themeChangePreparesWords_data();
     void themeChangePreparesWords();
     void maxwordsStaysWithinBounds();
     void generateFillsBoardAndLists();
@@ -260,16 +261,27 @@ void TestMainWindow::sizeChangeResizesBoardAndRulers()
     QVERIFY(grid->viewport()->rect().contains(QPoint(22 * expectedH - 1, 22 * expectedV - 1)));
 }
 
+void TestMainWindow::themeChangePreparesWords_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < ThemeCatalogue::Count; ++i)
+        QTest::newRow(qPrintable(ThemeCatalogue::items()[i])) << i;
+}
+
 void TestMainWindow::themeChangePreparesWords()
 {
+    QFETCH(int, index);
+    auto *sCat = control<QComboBox>("sCat");
+    if (index == 0) // the window starts on it: come back from another theme
+        sCat->setCurrentIndex(1);
     generate();
     QVERIFY(control<QPushButton>("bPDF")->isEnabled());
-    auto *sCat = control<QComboBox>("sCat");
-    sCat->setCurrentIndex(4);
+    ui->messages.clear();
+    sCat->setCurrentIndex(index);
     QCOMPARE(ui->messages, QStringList{ReadyMessage});
-    QCOMPARE(form->themekey(), QStringLiteral("ELEMENTOS"));
-    const QStringList expected = WordListPreparation::prepare(ThemeCatalogue::entries(4)).Words;
-    QCOMPARE(form->Words().size(), expected.size());
+    QCOMPARE(form->themekey(), ThemeCatalogue::key(index).value());
+    const QStringList expected = WordListPreparation::prepare(ThemeCatalogue::entries(index)).Words;
+    QCOMPARE(form->Words().size(), ThemeCatalogue::entries(index).size());
     QStringList sortedWords = form->Words();
     QStringList sortedExpected = expected;
     sortedWords.sort();
@@ -283,8 +295,12 @@ void TestMainWindow::themeChangePreparesWords()
     QCOMPARE(form->wordcount(), 0);
     QVERIFY(!form->highlightmode());
     QVERIFY(!form->busy());
-    sCat->setCurrentIndex(15);
-    QCOMPARE(form->themekey(), QStringLiteral("ADVÉRBIOS"));
+    // A puzzle of the theme's own words follows.
+    generate();
+    QVERIFY(form->wordcount() > 0);
+    checkPuzzleIntact();
+    for (const TUsed &u : form->Usedwords())
+        QVERIFY2(expected.contains(u.word), qPrintable(u.word));
 }
 
 void TestMainWindow::maxwordsStaysWithinBounds()
