@@ -33,6 +33,10 @@ install(FILES "${PROJECT_SOURCE_DIR}/data/desktop/${LUMARRO_APP_ID}.desktop"
 install(FILES "${PROJECT_SOURCE_DIR}/data/desktop/pt.lumarro.SopaDeLetras.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
+# The licence, and where the built-in word lists come from.
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/data/themes/SOURCES.md"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${LUMARRO_APP_ID}")
+
 # cpack: a Debian package for Debian 12. The packages of the shared
 # libraries (Qt Widgets, Gui with its platform plugins, Svg, cairo) are found
 # by dpkg-shlibdeps; the fonts are opened at run time, so they are listed here.
@@ -46,6 +50,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation2, fontconfig")
 set(CPACK_STRIP_FILES ON)
