@@ -48,6 +48,7 @@ private slots:
     void batchNoticeKeepsItsColours();
     void windowsKeepTheirFaces_data();
     void windowsKeepTheirFaces();
+    void folderButtonShowsThreeDots();
 };
 
 void TestSkyStyle::initTestCase()
@@ -225,6 +226,29 @@ void TestSkyStyle::windowsKeepTheirFaces()
     QCOMPARE(face.family(), family);
     QCOMPARE(face.pixelSize(), pixelSize);
     QCOMPARE(face.bold(), bold);
+}
+
+void TestSkyStyle::folderButtonShowsThreeDots()
+{
+    QVERIFY(VisualStyle::apply(QStringLiteral("Sky")));
+    const QImage image = look(control(QStringLiteral("bpSaida")));
+    // Across the row with the most dark pixels, the dots are separate dark runs.
+    int bestRow = 0;
+    int bestDark = 0;
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 110; };
+    for (int y = 3; y < image.height() - 3; ++y) {
+        int n = 0;
+        for (int x = 3; x < image.width() - 3; ++x)
+            n += dark(x, y);
+        if (n > bestDark) {
+            bestDark = n;
+            bestRow = y;
+        }
+    }
+    int runs = 0;
+    for (int x = 3; x < image.width() - 3; ++x)
+        runs += dark(x, bestRow) && !dark(x - 1, bestRow);
+    QCOMPARE(runs, 3);
 }
 
 QTEST_MAIN(TestSkyStyle)
