@@ -63,7 +63,7 @@ void TestThemeData::everyList_data()
         "-ÁÂÃÇÉÊÍÑÓÔÚ", 0, "", true);
     row(7, "Localidades", "LOCALIDADES", 399, {"ABADES", "ABADIA", "ABILHEIRA", "ABIÚL"}, 4, 13, "ÁÂÃÇÉÍÓÔÕÚ");
     row(8, "Nomes/Apelidos", "NOMES/APELIDOS", 3568, {"AARÃO", "ABACE", "ABACÍLIO", "ÁBACO"}, 2, 12,
-        "ÁÂÃÇÉÊÍÓÔÕÚÜ", 0, "", true);
+        "ÁÂÃÇÉÊÍÓÔÕÚÜ");
     row(9, "Países", "PAÍSES", 185, {"AFEGANISTÃO", "ALBÂNIA", "ALEMANHA", "ANDORRA"}, 4, 14, "ÁÂÃÇÉÍÓÔÕÚ", 1,
         "SAMOA");
     row(10, "Plantas", "PLANTAS", 382, {"ABABAIA", "ABACATEIRO", "ABACAXI", "ABAJÁ"}, 4, 13, "-ÁÂÃÇÉÊÍÓÔÚ");
@@ -163,7 +163,7 @@ void TestThemeData::hyphensAndTotal()
         hyphenated += int(std::count_if(entries.cbegin(), entries.cend(), [](const QString &e) { return e.contains(u'-'); }));
     }
     QCOMPARE(hyphenated, 41);
-    QEXPECT_FAIL("", "three lists are short of their target counts", Continue);
+    QEXPECT_FAIL("", "two lists are short of their target counts", Continue);
     QCOMPARE(total, 43626);
 }
 
