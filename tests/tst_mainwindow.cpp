@@ -9,6 +9,7 @@
 #include "view/WordListEdit.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -79,6 +80,7 @@ private slots:
     void batchWritesItsBoards();
     void batchClosedAtFirstMakesNoBoard();
     void batchCloseBoxRunsTheLastConfirmedSettings();
+    void batchStopsWhenItsFolderVanishes_data();
     void batchStopsWhenItsFolderVanishes();
     void commandsDuringABatchCannotDisturbIt();
 };
@@ -628,8 +630,16 @@ void TestMainWindow::batchCloseBoxRunsTheLastConfirmedSettings()
     QCOMPARE(ui->messages.size(), 2);
 }
 
+void TestMainWindow::batchStopsWhenItsFolderVanishes_data()
+{
+    QTest::addColumn<bool>("fileInItsPlace");
+    QTest::newRow("moved away") << false;
+    QTest::newRow("a file in its place") << true;
+}
+
 void TestMainWindow::batchStopsWhenItsFolderVanishes()
 {
+    QFETCH(bool, fileInItsPlace);
     QTemporaryDir parent;
     const QString folder = parent.filePath(QStringLiteral("sopas"));
     const QString moved = parent.filePath(QStringLiteral("guardadas"));
@@ -645,8 +655,12 @@ void TestMainWindow::batchStopsWhenItsFolderVanishes()
     // Once three boards are saved the folder is moved away while the fourth fills.
     QTimer mover;
     QObject::connect(&mover, &QTimer::timeout, [&] {
-        if (QDir(folder).exists() && pdfFiles(folder).size() >= 3)
-            QVERIFY(QDir().rename(folder, moved));
+        if (!QDir(folder).exists() || pdfFiles(folder).size() < 3)
+            return;
+        QVERIFY(QDir().rename(folder, moved));
+        QFile blocker(folder);
+        if (fileInItsPlace)
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
     });
     mover.start(0);
     QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
@@ -655,8 +669,10 @@ void TestMainWindow::batchStopsWhenItsFolderVanishes()
     QCOMPARE(ui->messages.size(), 1);
     QVERIFY2(ui->messages[0].startsWith(QStringLiteral("Não foi possível gravar o ficheiro:")),
              qPrintable(ui->messages[0]));
+    QVERIFY(ui->messages[0].contains(folder));
     QVERIFY(ui->messages[0].contains(QStringLiteral("A pasta não existe.")));
     QVERIFY(!QDir(folder).exists());
+    QCOMPARE(QFileInfo(folder).exists(), fileInItsPlace);
     // The boards saved before stay whole, and nothing else is there.
     const QStringList kept = pdfFiles(moved);
     QCOMPARE(kept.size(), 3);
