@@ -26,8 +26,8 @@ RULES = {
         first=["ABSOLUTNO", "ACAMAR", "ACHERNAR", "ACHIRD"],
         required=["S\u0100MAYA", "AGENA", "REGOR"]),
     "11-praias.txt": dict(
-        # 452 real beaches reached; short of the target by 32 (see NOTES-sky.md).
-        count=484, expected=452, lo=4, hi=15, extra="ÁÂÃÇÉÊÍÓÔÕÚ-.", hyphens=4,
+        # 460 real beaches reached; short of the target by 24 (see NOTES-sky.md).
+        count=484, expected=460, lo=4, hi=15, extra="ÁÂÃÇÉÊÍÓÔÕÚ-.", hyphens=4,
         first=["ABANO", "ADEGAS", "ADIÇA", "ADRAGA"],
         required=["C.D.S.", "BANDADALÉM"], only_dotted="C.D.S."),
     "12-rios.txt": dict(
