@@ -55,6 +55,8 @@ private:
     QImage screenshot();
     static int boardColumns(const PdfReader &pdf);
     static QStringList pdfFiles(const QString &folder);
+    // Clicks the item of the batch window that reads `text`.
+    static void clickItem(QDialog *d, const QString &text);
 
 private slots:
     void init();
@@ -148,6 +150,13 @@ int TestMainWindow::boardColumns(const PdfReader &pdf)
 QStringList TestMainWindow::pdfFiles(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+void TestMainWindow::clickItem(QDialog *d, const QString &text)
+{
+    for (QRadioButton *b : d->findChildren<QRadioButton *>())
+        if (b->text() == text)
+            QTest::mouseClick(b, Qt::LeftButton);
 }
 
 void TestMainWindow::startupState()
@@ -534,9 +543,7 @@ void TestMainWindow::batchWritesItsBoards()
             QTest::mouseClick(d->findChild<QCheckBox *>(QStringLiteral("ckNumPaAleat")), Qt::LeftButton);
             QVERIFY(!d->findChild<QSpinBox *>(QStringLiteral("nMaxP"))->isEnabled());
         } else {
-            for (QRadioButton *b : d->findChildren<QRadioButton *>())
-                if (b->text() == QStringLiteral("15x15"))
-                    QTest::mouseClick(b, Qt::LeftButton);
+            clickItem(d, QStringLiteral("15x15"));
             d->findChild<QSpinBox *>(QStringLiteral("nMaxP"))->setValue(12);
         }
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
@@ -612,9 +619,7 @@ void TestMainWindow::batchCloseBoxRunsTheLastConfirmedSettings()
                              click(d, "BitBtn1");
                          },
                          [&](QDialog *d) {
-                             for (QRadioButton *b : d->findChildren<QRadioButton *>())
-                                 if (b->text() == QStringLiteral("12x12"))
-                                     QTest::mouseClick(b, Qt::LeftButton);
+                             clickItem(d, QStringLiteral("12x12"));
                          }};
     QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
     const QStringList first = pdfFiles(dir.path());
@@ -646,9 +651,7 @@ void TestMainWindow::batchStopsWhenItsFolderVanishes()
     QVERIFY(QDir().mkdir(folder));
     ui->folderAnswers = {folder};
     ui->dialogScripts = {[](QDialog *d) {
-        for (QRadioButton *b : d->findChildren<QRadioButton *>())
-            if (b->text() == QStringLiteral("15x15"))
-                QTest::mouseClick(b, Qt::LeftButton);
+        clickItem(d, QStringLiteral("15x15"));
         d->findChild<QSpinBox *>(QStringLiteral("nMaxP"))->setValue(12);
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
     }};
