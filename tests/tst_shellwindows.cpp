@@ -1,6 +1,7 @@
 #include "FakeClock.h"
 #include "ScriptedInteraction.h"
 #include "engine/Random.h"
+#include "shell/QtTranslations.h"
 #include "shell/SystemFonts.h"
 #include "shell/uQvCP.h"
 #include "shell/uSobre.h"
@@ -100,6 +101,8 @@ private slots:
     void sobreLeavesThePuzzleAsItWas();
 
     void busyPanelShowsItsPicture();
+    void qtTextsInPortuguese_data();
+    void qtTextsInPortuguese();
 };
 
 void TestShellWindows::initTestCase()
@@ -374,6 +377,38 @@ void TestShellWindows::busyPanelShowsItsPicture()
         QVERIFY2(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24,
                  qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
     }
+}
+
+void TestShellWindows::qtTextsInPortuguese_data()
+{
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("European text first") << QByteArray("QFileDialog") << QByteArray("Detail View")
+                                         << QStringLiteral("Vista Detalhada");
+    QTest::newRow("Brazilian text fills a gap") << QByteArray("QFileDialog") << QByteArray("Look in:")
+                                                << QStringLiteral("Procurar em:");
+    QTest::newRow("dialog buttons") << QByteArray("QPlatformTheme") << QByteArray("Cancel")
+                                    << QStringLiteral("Cancelar");
+    QTest::newRow("typing fault mended") << QByteArray("QFileDialog") << QByteArray("Files of type:")
+                                         << QStringLiteral("Ficheiros do tipo:");
+    QTest::newRow("kind of file") << QByteArray("QAbstractFileIconProvider") << QByteArray("Folder")
+                                  << QStringLiteral("Pasta");
+}
+
+void TestShellWindows::qtTextsInPortuguese()
+{
+    QFETCH(QByteArray, context);
+    QFETCH(QByteArray, source);
+    QFETCH(QString, shown);
+    QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), QString::fromLatin1(source));
+    {
+        QtTranslations translations;
+        QVERIFY(translations.install());
+        QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), shown);
+    }
+    // Gone with the object that installed them.
+    QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), QString::fromLatin1(source));
 }
 
 QTEST_MAIN(TestShellWindows)

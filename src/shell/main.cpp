@@ -1,4 +1,5 @@
 #include "Artwork.h"
+#include "QtTranslations.h"
 #include "SystemFonts.h"
 #include "VisualStyle.h"
 #include "WidgetInteraction.h"
@@ -8,9 +9,6 @@
 #include "uSplash.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -33,12 +31,9 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("lumarro-sopa-de-letras"));
     QApplication::setWindowIcon(Artwork::programIcon());
 
-    // Qt's own dialogs and buttons in Portuguese.
-    QTranslator qtTranslator;
-    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (qtTranslator.load(QLocale(QLocale::Portuguese, QLocale::Portugal), QStringLiteral("qt"), QStringLiteral("_"),
-                          translations))
-        QApplication::installTranslator(&qtTranslator);
+    // Qt's own dialogs and buttons in Portuguese; without the catalogues they stay in English.
+    QtTranslations qtTranslations;
+    qtTranslations.install();
 
     Random random;
     SystemClock clock;
