@@ -12,6 +12,7 @@ Sources (Debian 12 packages):
     field "starProperName") is built into the program as a zlib-compressed Qt
     resource; this script finds and inflates it.  GPL-2+.
   * curated/estrelas-extra.txt: IAU names missing from both (hand-added).
+  * curated/estrelas-exclude.txt: traditional names left out by hand.
   * Traditional names (top-up): the same star_names.fab, lines WITHOUT an IAU
     reference, ranked by the brightness of their star.  Magnitudes come from
     stellarium-data's Hipparcos star catalogues
@@ -98,14 +99,14 @@ def hip_magnitudes(paths=STAR_CATS):
     return mags
 
 
-def traditional_names(taken, needed, path=FAB):
+def traditional_names(taken, needed, excluded=(), path=FAB):
     """Best-attested non-IAU name of each star, brightest first, `needed` of them.
     Returns [(entry, name, hip, magnitude, sorted refs)]."""
     lines = fab_lines(path)
     iau = {n for _h, n, refs in lines if refs & IAU_REFS}
     best = {}
     for hip, name, refs in lines:
-        if name in iau or len(refs) < MIN_TRAD_REFS:
+        if name in iau or name in excluded or len(refs) < MIN_TRAD_REFS:
             continue
         if re.search(r"\bstar\b", name, re.I):
             continue
@@ -153,7 +154,8 @@ def main():
     extra = sc.read_curated("estrelas-extra.txt")
     entries = [clean(n) for n in fab + exo] + [sc.to_entry(n) for n in extra]
     iau_kept = {e for e in entries if LO <= len(e) <= HI}
-    trad = traditional_names(iau_kept, TARGET - len(iau_kept))
+    excluded = set(sc.read_curated("estrelas-exclude.txt"))
+    trad = traditional_names(iau_kept, TARGET - len(iau_kept), excluded)
     entries += [t[0] for t in trad]
     final, dropped = sc.finish(entries, FIRST, TARGET, LO, HI, "05-estrelas.txt")
     fab_set = {clean(n) for n in fab}
