@@ -27,7 +27,7 @@ THEMES_TABLE = [
     ("03-desportos.txt", 127, 0, 4, 14, "ÁÃÇÉÍÓ", 2,
      ["AIRSOFT", "ANDEBOL", "ARTDO", "ATLETISMO"],
      ["ANDEBOL"]),
-    ("06-frutas-legumes.txt", 374, 20, 3, 16, "ÁÂÃÇÉÊÍÑÓÔÚ", 8,
+    ("06-frutas-legumes.txt", 374, 3, 3, 16, "ÁÂÃÇÉÊÍÑÓÔÚ", 8,
      ["ABACATE", "ABACAXI", "ABIU", "ABÓBORA"],
      ["CASTANHA-DO-PARÁ"]),
     ("10-plantas.txt", 382, 0, 4, 13, "ÁÂÃÇÉÊÍÓÔÚ", 8,
