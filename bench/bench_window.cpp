@@ -94,14 +94,24 @@ void BM_StartupToShown(benchmark::State &state)
     }
 }
 
-void BM_GerarInWindow(benchmark::State &state)
+// The main window with the program's clock and silent dialogs, shown and painted.
+struct ShownWindow
 {
     Random random;
     SystemClock clock;
     SilentInteraction ui;
-    TForm1 form(random, clock, ui);
-    form.show();
-    QCoreApplication::processEvents();
+    TForm1 form{random, clock, ui};
+    ShownWindow()
+    {
+        form.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_GerarInWindow(benchmark::State &state)
+{
+    ShownWindow shown;
+    TForm1 &form = shown.form;
     auto *gerar = form.findChild<QPushButton *>(QStringLiteral("WordSearchBtn"));
     for (auto _ : state) {
         QTest::mouseClick(gerar, Qt::LeftButton);
@@ -112,12 +122,8 @@ void BM_GerarInWindow(benchmark::State &state)
 
 void BM_ResidentWithGeral(benchmark::State &state)
 {
-    Random random;
-    SystemClock clock;
-    SilentInteraction ui;
-    TForm1 form(random, clock, ui);
-    form.show();
-    QCoreApplication::processEvents();
+    ShownWindow shown;
+    TForm1 &form = shown.form;
     for (auto _ : state) {
         form.findChild<QComboBox *>(QStringLiteral("sCat"))->setCurrentIndex(16);
         QCoreApplication::processEvents();
