@@ -284,13 +284,10 @@ void TForm1::FormCreate()
         l.clear();
     m_Usedwords.clear();
     LoadWordList();
+    // Board and rulers both start at 20 cells, so fitting each to its cells lines them up.
     FitGridToCells(BoardGrid);
-    sH->resize(BoardGrid->width(), sH->height());
-    sV->resize(sV->width(), BoardGrid->height());
     FitGridToCells(sH);
     FitGridToCells(sV);
-    sH->resize(BoardGrid->width(), sH->height());
-    sV->resize(sV->width(), BoardGrid->height());
     writeRulers();
 }
 
@@ -351,17 +348,14 @@ void TForm1::LoadWordList()
             continue;
         }
         WordListPreparation::Prepared prepared = WordListPreparation::prepare(activeEntries());
-        if (m_WordsClues[slot].isEmpty())
-            m_WordsClues[slot] = std::move(prepared.WordsClues);
-        else
-            m_WordsClues[slot] += prepared.WordsClues;
+        m_WordsClues[slot].append(std::move(prepared.WordsClues));
         m_Words[slot] = std::move(prepared.Words);
-        WordListPreparation::scramblewords(m_Words[0], m_random);
-        WordListPreparation::scramblewords(m_Words[1], m_random);
-        if (slot == 0) {
-            MaxWordSize->setValue(WordListPreparation::longestWordSetting(m_Words[0]));
-            m_Memo1 = m_Words[0];
-        }
+    }
+    WordListPreparation::scramblewords(m_Words[0], m_random);
+    WordListPreparation::scramblewords(m_Words[1], m_random);
+    if (!m_wordlistname[0].isEmpty()) {
+        MaxWordSize->setValue(WordListPreparation::longestWordSetting(m_Words[0]));
+        m_Memo1 = m_Words[0];
     }
     Memo1Change();
     Memo3->clear();
@@ -512,8 +506,7 @@ void TForm1::setboardsize()
     m_board.allocate(Hsizeedt->value(), VSizeedt->value());
     m_boardScreenStale = true;
     m_wordcount = 0;
-    Maxwords->setMaximum(std::max<int>(1, int(m_Words[0].size())));
-    Maxwords->setValue(std::min(Maxwords->value(), Maxwords->maximum()));
+    Memo1Change(); // the spin box holds its value within the new bound
 }
 
 void TForm1::showboard(bool /*pause*/)
@@ -553,7 +546,6 @@ void TForm1::WordSearchBtnClick()
     setboardsize();
     WordListPreparation::scramblewords(m_Words[0], m_random);
     WordListPreparation::scramblewords(m_Words[1], m_random);
-    m_wordcount = 0;
     m_Usedwords.clear();
 
     const GeneratorSettings settings{MinWordSize->value(), MaxWordSize->value(), Maxwords->value()};
