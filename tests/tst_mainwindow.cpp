@@ -85,6 +85,8 @@ private slots:
     void batchStopsWhenItsFolderVanishes_data();
     void batchStopsWhenItsFolderVanishes();
     void commandsDuringABatchCannotDisturbIt();
+    void endingTheProgramStopsABatch_data();
+    void endingTheProgramStopsABatch();
 };
 
 void TestMainWindow::init()
@@ -728,6 +730,38 @@ void TestMainWindow::commandsDuringABatchCannotDisturbIt()
         QCOMPARE(boardColumns(pdf), 20);
     }
     checkPuzzleIntact();
+}
+
+void TestMainWindow::endingTheProgramStopsABatch_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Sair") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestMainWindow::endingTheProgramStopsABatch()
+{
+    QFETCH(bool, closeBox);
+    QTemporaryDir dir;
+    ui->folderAnswers = {dir.path()};
+    ui->dialogScripts = {[](QDialog *d) {
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    }};
+    QTimer ender;
+    QObject::connect(&ender, &QTimer::timeout, [&] {
+        if (pdfFiles(dir.path()).size() < 2 || !form->isVisible())
+            return;
+        if (closeBox)
+            form->close();
+        else
+            QTest::mouseClick(control<QPushButton>("btSair"), Qt::LeftButton);
+    });
+    ender.start(0);
+    QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
+    ender.stop();
+    // The board being filled is still saved; no further board is made and no message shown.
+    QCOMPARE(pdfFiles(dir.path()).size(), 3);
+    QVERIFY(ui->messages.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

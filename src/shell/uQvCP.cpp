@@ -317,10 +317,15 @@ void TForm1::FormActivate()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    QApplication::quit();
+    endProgram();
 }
 
 void TForm1::btSairClick()
+{
+    endProgram();
+}
+
+void TForm1::endProgram()
 {
     m_quitting = true; // a running batch stops at its next board
     QApplication::quit();

@@ -111,6 +111,8 @@ private:
     void FitGridToCells(QTableWidget *grid);
     void writeRulers();
     void setBusy(bool busy);
+    // Ends the event loop; a running batch stops at its next board.
+    void endProgram();
     QStringList activeEntries() const;
 
     Random &m_random;
