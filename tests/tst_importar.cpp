@@ -1,5 +1,6 @@
 // The "Importar" button end to end: file dialog, reading, the name prompt
 // and the switch to the imported theme and back, with scripted dialogs.
+#include "BadThemeFile.h"
 #include "FakeClock.h"
 #include "ScriptedInteraction.h"
 #include "shell/uQvCP.h"
@@ -24,7 +25,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 const QString ReadyMessage = QStringLiteral(
@@ -400,23 +400,14 @@ void TestImportar::stoppingBeforeThePromptChangesNothing()
     if (kind == u"cancel") {
         ui->fileAnswers.append(std::nullopt);
     } else {
-        if (kind == u"dangling") {
-            QVERIFY(QFile::link(dir->filePath(QStringLiteral("nada.txt")), path));
-        } else if (kind == u"folder") {
-            QVERIFY(QDir().mkdir(path));
-        } else if (kind == u"fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (kind == u"device") {
-            path = QStringLiteral("/dev/zero");
-        } else if (kind == u"large") {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.resize(ThemeFileReader::MaxBytes + 1));
-        } else if (kind == u"unreadable") {
+        if (kind == u"unreadable") {
             QFile f(writeFile(QStringLiteral("tema.txt"), "gato\n"));
             QVERIFY(f.setPermissions(QFileDevice::WriteOwner));
             if (f.open(QIODevice::ReadOnly))
                 QSKIP("this user reads files without read permission (root)");
+        } else {
+            path = BadThemeFile::make(kind, dir->path());
+            QVERIFY(!path.isEmpty());
         }
         ui->fileAnswers.append(path);
     }

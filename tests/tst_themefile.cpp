@@ -1,4 +1,5 @@
 // Reading and decoding of imported theme files, without a window.
+#include "BadThemeFile.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
 
@@ -9,7 +10,6 @@
 #include <QTest>
 
 #include <random>
-#include <sys/stat.h>
 
 namespace {
 QByteArray bytes(std::initializer_list<int> values)
@@ -367,19 +367,8 @@ void TestThemeFile::readerRefusesWhatIsNotAFile()
     QFETCH(QString, kind);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QString path = dir.filePath(QStringLiteral("tema.txt"));
-    if (kind == u"folder") {
-        QVERIFY(QDir().mkdir(path));
-    } else if (kind == u"fifo") {
-        // Opening a pipe with no writer for reading would wait for ever.
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == u"device") {
-        path = QStringLiteral("/dev/zero");
-    } else if (kind == u"large") {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(ThemeFileReader::MaxBytes + 1)); // sparse: takes no room
-    }
+    const QString path = BadThemeFile::make(kind, dir.path());
+    QVERIFY(!path.isEmpty());
     const ThemeFileReader::Result r = ThemeFileReader::read(path);
     QVERIFY(!r.ok());
     QVERIFY(r.bytes.isEmpty());
