@@ -225,11 +225,7 @@ bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool U
             anyBlankPlace = anyBlankPlace || blankPlaces[o][y];
             for (Mask m = fits & touches; m; m &= m - 1) {
                 const int x = std::countr_zero(m);
-                const qsizetype step = dx * stride + dy;
-                const TSquare *first = base + x * stride + y;
-                int overlap = 0;
-                for (int j = 0; j < AWordLen; ++j)
-                    overlap += first[j * step].ch != u' ';
+                const int overlap = WS_CalculateOverlap(x, y, AWordLen, AWord, directionFromOrdinal(o));
                 if (overlap < best)
                     continue;
                 const int rank = scanRank(x, y, o);
@@ -273,7 +269,6 @@ int WordSearchGenerator::WS_CalculateOverlap(int X, int Y, int Len, const QStrin
     const int lastY = Y + dy * (Len - 1);
     if (lastY < 1 || lastY > m_board.vsize() || lastX < 1 || lastX > m_board.hsize())
         return -1;
-    // Walk the cells through a pointer: the scan for a place with no shared letter calls this often.
     const TSquare *first = &m_board.at(X, Y);
     const qsizetype step = dx * m_board.columnStride() + dy;
     const QChar *letter = AWord.constData();
