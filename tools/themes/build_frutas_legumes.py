@@ -22,9 +22,7 @@ import nature_common as nc
 FIRST = ["ABACATE", "ABACAXI", "ABIU", "ABÓBORA"]
 
 if __name__ == "__main__":
-    # inline "# source" comments of the curated file are not part of the name
-    curated = [(w.split("#", 1)[0].strip(), src) for w, src in nc.curated("frutas-legumes.txt")]
-    sources = nc.gcompris_lessons({"fruit", "vegetables"}) + curated
+    sources = nc.gcompris_lessons({"fruit", "vegetables"}) + nc.curated("frutas-legumes.txt")
     sys.exit(nc.build("06-frutas-legumes.txt", sources, FIRST, count=374, min_len=3,
                       max_len=16, extra_chars="ÁÂÃÇÉÊÍÑÓÔÚ", hyphens=8,
                       exclude_file="frutas-legumes-exclude.txt",

@@ -42,8 +42,9 @@ import sys
 import tempfile
 import unicodedata
 
+from curated_files import CURATED, curated_lines
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-CURATED = os.path.join(HERE, "curated")
 REPO = os.path.dirname(os.path.dirname(HERE))
 OUT_DEFAULT = os.path.join(REPO, "data", "themes", "08-nomes-apelidos.txt")
 
@@ -83,16 +84,7 @@ def valid(word):
 
 def read_list(name):
     """Lines of a curated file, without comments and blank lines, normalised."""
-    path = os.path.join(CURATED, name)
-    if not os.path.exists(path):
-        return []
-    out = []
-    with open(path, encoding="utf-8") as fh:
-        for line in fh:
-            line = line.split("#", 1)[0].strip()
-            if line:
-                out.append(norm(line))
-    return out
+    return [norm(line) for line in curated_lines(name, missing_ok=True)]
 
 
 def hunspell_names():

@@ -12,10 +12,11 @@ import subprocess
 import sys
 import unicodedata
 
+from curated_files import curated_lines
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 THEMES_DIR = os.path.join(ROOT, "data", "themes")
-CURATED = os.path.join(HERE, "curated")
 
 
 def nfc(s):
@@ -49,14 +50,8 @@ def sort_key(entry):
 
 
 def read_lines(name):
-    """Lines of a curated text file; '#' starts a comment, blank lines skipped."""
-    out = []
-    with open(os.path.join(CURATED, name), encoding="utf-8") as f:
-        for line in f:
-            line = line.split("#", 1)[0].strip()
-            if line:
-                out.append(nfc(line))
-    return out
+    """Lines of a curated text file, NFC; '#' starts a comment, blank lines skipped."""
+    return [nfc(line) for line in curated_lines(name)]
 
 
 def read_map(name):

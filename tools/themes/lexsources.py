@@ -31,6 +31,8 @@ from collections import Counter
 from functools import lru_cache
 from pathlib import Path
 
+from curated_files import curated_lines
+
 HUNSPELL_DIC = Path("/usr/share/hunspell/pt_PT.dic")
 WORDLIST_PT = Path("/usr/share/dict/portuguese")
 WORDLIST_BR = Path("/usr/share/dict/brazilian")
@@ -38,7 +40,6 @@ FREEDICT_ENG_POR = Path("/usr/share/dictd/freedict-eng-por.dict.dz")
 FREEDICT_POR_ENG = Path("/usr/share/dictd/freedict-por-eng.dict.dz")
 
 HERE = Path(__file__).resolve().parent
-CURATED = HERE / "curated"
 THEMES = HERE.parent.parent / "data" / "themes"
 
 _WORD_RE = re.compile(r"[a-zà-öø-ÿ]+(?:-[a-zà-öø-ÿ]+)*")
@@ -148,11 +149,9 @@ def pt_sort_key(word):
 def read_curated(name):
     """Words of curated/<name> (blank-separated, any number a line), with
     comments ('#' to end of line) dropped; NFC."""
-    p = CURATED / name
     out = []
-    if p.exists():
-        for line in p.read_text(encoding="utf-8").splitlines():
-            out.extend(nfc(line.split("#", 1)[0]).split())
+    for line in curated_lines(name, missing_ok=True):
+        out.extend(nfc(line).split())
     return out
 
 

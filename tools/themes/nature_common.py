@@ -21,8 +21,9 @@ import re
 import sys
 import unicodedata
 
+from curated_files import curated_lines
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-CURATED = os.path.join(HERE, "curated")
 THEMES_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "data", "themes"))
 
 GCOMPRIS_RCC = "/usr/share/gcompris-qt/rcc/lang.rcc"
@@ -98,14 +99,8 @@ def freedict_translations(headwords):
 
 
 def curated(name):
-    """Lines of curated/<name> without comments and blank lines."""
-    path = os.path.join(CURATED, name)
-    out = []
-    for line in open(path, encoding="utf-8"):
-        line = line.strip()
-        if line and not line.startswith("#"):
-            out.append((line, f"curated:{name}"))
-    return out
+    """Lines of curated/<name> without comments and blank lines, with their source."""
+    return [(line, f"curated:{name}") for line in curated_lines(name)]
 
 
 # ---------------------------------------------------------------- lexicon

@@ -8,10 +8,11 @@ theme file with one entry per line.
 import os
 import unicodedata
 
+from curated_files import curated_lines
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 THEMES_DIR = os.path.join(REPO, "data", "themes")
-CURATED_DIR = os.path.join(HERE, "curated")
 
 
 def to_entry(name):
@@ -38,13 +39,7 @@ def sort_key(entry):
 
 def read_curated(filename):
     """Plain text list: one name per line, '#' starts a comment, blank lines skipped."""
-    out = []
-    with open(os.path.join(CURATED_DIR, filename), encoding="utf-8") as f:
-        for line in f:
-            line = line.split("#", 1)[0].strip()
-            if line:
-                out.append(line)
-    return out
+    return curated_lines(filename)
 
 
 def finish(entries, first_four, target, lo, hi, filename):
