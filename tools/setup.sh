@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
   xdotool x11-utils imagemagick
+  appstream desktop-file-utils groff-base
 )
 
 missing=()
