@@ -98,7 +98,9 @@ EOF
   export DISPLAY=":$display_number"
   mkdir -p "$root/root/sopas"
   mkdir -m 700 "$root/tmp/runtime"
-  in_root DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime /usr/bin/lumarro-sopa-de-letras >"$out/program.log" 2>&1 &
+  # Started without the in_root function, so that the pid is the program's.
+  chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime \
+    /usr/bin/lumarro-sopa-de-letras >"$out/program.log" 2>&1 &
   program_pid=$!
   trap 'kill "$program_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
 
@@ -156,9 +158,22 @@ EOF
   if pdffonts "$pdf" | awk 'NR > 2 && $(NF-4) != "yes" {bad=1} END {exit !bad}'; then
     fail "a font is not embedded"
   fi
-  pass "two pages, the title on page 1, every font embedded"
+  # The page faces come from the declared font packages (fonts-wine,
+  # fonts-liberation2); a missing one would fall back to another face.
+  for face in WineTahoma LiberationSans; do
+    pdffonts "$pdf" | grep -q "+$face " || { pdffonts "$pdf"; fail "the PDF does not use $face"; }
+  done
+  pass "two pages, the title on page 1, every font embedded, Tahoma and Liberation Sans used"
   pdftoppm -png -r 60 "$pdf" "$out/pdf-page"
   xdotool key Return                                        # closes "Ficheiro gravado"
+  sleep 1
+  xdotool mousemove --window "$main" 89 481 click 1       # Sair
+  for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
+  kill -0 "$program_pid" 2>/dev/null && fail "Sair did not end the program"
+  status=0
+  wait "$program_pid" || status=$?
+  [ "$status" -eq 0 ] || { cat "$out/program.log"; fail "the program ended with status $status"; }
+  pass "Sair ended the program with status 0"
   exit 0
 fi
 
