@@ -16,6 +16,17 @@ BoardCellDelegate::BoardCellDelegate(const Board &board, const bool &showdata, c
 {
 }
 
+SystemFonts::CellFont BoardCellDelegate::letterFont(const QPainter *painter, bool bold) const
+{
+    // Measured once per resolution: the face does not change while the window lives.
+    const int cellHeight = painter->device()->logicalDpiY() * 10 / 72;
+    if (cellHeight != m_letterFont.height)
+        m_letterFont = SystemFonts::withCellHeight(SystemFonts::tahoma(13), cellHeight);
+    SystemFonts::CellFont f = m_letterFont;
+    f.font.setBold(bold);
+    return f;
+}
+
 void BoardCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     BoardGridDrawCell(painter, option.rect, index);
@@ -27,11 +38,15 @@ void BoardCellDelegate::BoardGridDrawCell(QPainter *painter, const QRect &rect, 
     painter->save();
     if (m_highlightmode) {
         painter->fillRect(rect, HighlightFill);
-        painter->setFont(SystemFonts::tahoma(painter->device()->logicalDpiY() * 10 / 72, true));
+        const SystemFonts::CellFont f = letterFont(painter, true);
+        painter->setFont(f.font);
         painter->setPen(Qt::black);
-        const QRect inner = rect.adjusted(5, 5, -5, -5);
-        painter->setClipRect(inner);
-        painter->drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        // The letter's cell starts 5 pixels in from the corner. It is clipped
+        // to the grid cell, not to the 12-pixel square inside the inset: that
+        // square is smaller than the letter's cell and would cut off accents
+        // and cedillas.
+        painter->setClipRect(rect);
+        painter->drawText(QPoint(rect.left() + 5, rect.top() + 5 + f.ascent), text);
     } else {
         fillCanvascell(painter, index.column(), index.row(), rect, text);
     }
@@ -41,16 +56,17 @@ void BoardCellDelegate::BoardGridDrawCell(QPainter *painter, const QRect &rect, 
 void BoardCellDelegate::fillCanvascell(QPainter *painter, int acol, int arow, const QRect &rect,
                                        const QString &cell) const
 {
-    const QFont font = SystemFonts::tahoma(painter->device()->logicalDpiY() * 10 / 72);
-    painter->setFont(font);
+    const SystemFonts::CellFont f = letterFont(painter, false);
+    painter->setFont(f.font);
     painter->fillRect(rect, NormalFill);
     if (!m_showdata || !m_board.inPlayingArea(acol + 1, arow + 1))
         return;
-    const QFontMetrics fm(font);
-    const int w = fm.horizontalAdvance(cell);
-    const int h = fm.height();
+    // The letter's cell, as wide as the text measured and as high as the
+    // font's cell, is centred in the grid cell and then moved 2 pixels right
+    // and down; truncating halves as integer division does.
+    const int w = QFontMetrics(f.font).horizontalAdvance(cell);
     const int x = rect.left() + (rect.width() - w) / 2 + 2;
-    const int y = rect.top() + (rect.height() - h) / 2 + 2;
+    const int y = rect.top() + (rect.height() - f.height) / 2 + 2;
     painter->setPen(Qt::black);
-    painter->drawText(QPoint(x, y + fm.ascent()), QString(m_board.ch(acol + 1, arow + 1)));
+    painter->drawText(QPoint(x, y + f.ascent), QString(m_board.ch(acol + 1, arow + 1)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/SystemFonts.h"
+
 #include <QStyledItemDelegate>
 
 class Board;
@@ -21,8 +23,12 @@ public:
 private:
     void BoardGridDrawCell(QPainter *painter, const QRect &rect, const QModelIndex &index) const;
     void fillCanvascell(QPainter *painter, int acol, int arow, const QRect &rect, const QString &cell) const;
+    // The letters' font: its character cell, internal leading included, is
+    // 10 points high at the painter's resolution (13 pixels at 96 dpi).
+    SystemFonts::CellFont letterFont(const QPainter *painter, bool bold) const;
 
     const Board &m_board;
     const bool &m_showdata;
     const bool &m_highlightmode;
+    mutable SystemFonts::CellFont m_letterFont;
 };
