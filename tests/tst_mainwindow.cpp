@@ -2,19 +2,25 @@
 #include "PdfReader.h"
 #include "PuzzleChecker.h"
 #include "ScriptedInteraction.h"
+#include "engine/Board.h"
+#include "shell/SystemFonts.h"
 #include "shell/uQvCP.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/WordListPreparation.h"
 #include "view/BoardCellDelegate.h"
 #include "view/WordListEdit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -30,6 +36,40 @@
 namespace {
 const QString ReadyMessage = QStringLiteral(
     "Os ingredientes foram selecionados, preparados e cozinhados.\nA sopa está pronta para ser gerada!");
+
+// One board cell of 22 x 22 pixels at (Margin, Margin) on a white canvas
+// with room around it, painted by the board's own painter at `dpi`.
+constexpr int Margin = 10;
+QImage paintCell(QChar letter, bool highlight, int dpi = 96)
+{
+    Board board;
+    board.allocate(1, 1);
+    board.at(1, 1).ch = letter;
+    QTableWidget grid(1, 1);
+    grid.setItem(0, 0, new QTableWidgetItem(QString(letter)));
+    const bool showdata = true;
+    BoardCellDelegate delegate(board, showdata, highlight, nullptr);
+    QImage canvas(22 + 2 * Margin, 22 + 2 * Margin, QImage::Format_RGB32);
+    canvas.setDotsPerMeterX(qRound(dpi / 0.0254));
+    canvas.setDotsPerMeterY(qRound(dpi / 0.0254));
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    QStyleOptionViewItem option;
+    option.rect = QRect(Margin, Margin, 22, 22);
+    delegate.paint(&painter, option, grid.model()->index(0, 0));
+    return canvas;
+}
+
+// The box of the dark pixels of `image`, relative to the cell's corner.
+QRect ink(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 80) // the letter, not the white or green fill
+                box |= QRect(x - Margin, y - Margin, 1, 1);
+    return box;
+}
 }
 
 class TestMainWindow : public QObject
@@ -59,6 +99,7 @@ private:
     static void clickItem(QDialog *d, const QString &text);
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void startupState();
@@ -70,8 +111,16 @@ private slots:
     void themeChangePreparesWords();
     void maxwordsStaysWithinBounds();
     void generateFillsBoardAndLists();
+    void pressingAWordMarksItsCells_data();
     void pressingAWordMarksItsCells();
     void pressBelowTheWordsMarksNothing();
+    void releaseLeavesTheListInView();
+    void letterPlacedAsLaidOut_data();
+    void letterPlacedAsLaidOut();
+    void markedLettersShowWhole_data();
+    void markedLettersShowWhole();
+    void longActionsLeaveTheFocusInPlace_data();
+    void longActionsLeaveTheFocusInPlace();
     void commandsDuringAFillCannotDisturbIt();
     void sizeChangeAfterPuzzleEmptiesBoardModel();
     void saveAsksForFolderFirst();
@@ -88,6 +137,11 @@ private slots:
     void endingTheProgramStopsABatch_data();
     void endingTheProgramStopsABatch();
 };
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(SystemFonts::registerProgramFonts());
+}
 
 void TestMainWindow::init()
 {
@@ -219,6 +273,9 @@ void TestMainWindow::controlPlaces_data()
     QTest::newRow("sEPasta") << "sEPasta" << QRect(133, 6, 564, 24) << "";
     QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 380, 507) << "";
     QTest::newRow("Panel3") << "Panel3" << QRect(0, 507, 894, 35) << "";
+    QTest::newRow("BoardGrid") << "BoardGrid" << QRect(32, 32, 465, 465) << "";
+    QTest::newRow("sH") << "sH" << QRect(32, 5, 465, 24) << "";
+    QTest::newRow("sV") << "sV" << QRect(4, 32, 26, 465) << "";
 }
 
 void TestMainWindow::controlPlaces()
@@ -261,17 +318,51 @@ void TestMainWindow::sizeChangeResizesBoardAndRulers()
     QCOMPARE(form->board().hsize(), expectedH);
     QCOMPARE(form->board().vsize(), expectedV);
     auto *grid = control<QTableWidget>("BoardGrid");
+    auto *sH = control<QTableWidget>("sH");
+    auto *sV = control<QTableWidget>("sV");
     QCOMPARE(grid->columnCount(), expectedH);
     QCOMPARE(grid->rowCount(), expectedV);
-    const int frame = 2 * grid->frameWidth();
-    QCOMPARE(grid->width(), 22 * expectedH + frame);
-    QCOMPARE(grid->height(), 22 * expectedV + frame);
-    QCOMPARE(control<QTableWidget>("sH")->width(), grid->width());
-    QCOMPARE(control<QTableWidget>("sV")->height(), grid->height());
-    // Every cell fully visible; the painter gets the cell without its grid line.
-    QCOMPARE(grid->visualItemRect(grid->item(expectedV - 1, expectedH - 1)).bottomRight(),
-             QPoint(22 * expectedH - 2, 22 * expectedV - 2));
-    QVERIFY(grid->viewport()->rect().contains(QPoint(22 * expectedH - 1, 22 * expectedV - 1)));
+    // Cells of 22 pixels and a grid line: 23 a cell, 4 of border and one
+    // pixel past the last line (465 for 20 cells).
+    QCOMPARE(grid->size(), QSize(23 * expectedH + 5, 23 * expectedV + 5));
+    QCOMPARE(sH->geometry(), QRect(32, 5, grid->width(), 24));
+    QCOMPARE(sV->geometry(), QRect(4, 32, 26, grid->height()));
+    // Every cell fully visible, and each ruler cell in line with its column or row.
+    // A cell's rectangle leaves out its grid line.
+    for (int c = 0; c < expectedH; ++c) {
+        const QRect cell = grid->visualItemRect(grid->item(0, c));
+        QCOMPARE(cell.x(), 23 * c);
+        QCOMPARE(cell.width(), 22);
+        QVERIFY(grid->viewport()->rect().contains(cell));
+        const QRect mark = sH->visualItemRect(sH->item(0, c));
+        QCOMPARE(sH->viewport()->mapTo(form.get(), mark.topLeft()).x(),
+                 grid->viewport()->mapTo(form.get(), cell.topLeft()).x());
+        QCOMPARE(mark.width(), 22);
+    }
+    for (int r = 0; r < expectedV; ++r) {
+        const QRect cell = grid->visualItemRect(grid->item(r, 0));
+        QCOMPARE(cell.y(), 23 * r);
+        QCOMPARE(cell.height(), 22);
+        QVERIFY(grid->viewport()->rect().contains(cell));
+        const QRect mark = sV->visualItemRect(sV->item(r, 0));
+        QCOMPARE(sV->viewport()->mapTo(form.get(), mark.topLeft()).y(),
+                 grid->viewport()->mapTo(form.get(), cell.topLeft()).y());
+        QCOMPARE(mark.height(), 22);
+    }
+    // On screen, the white insides of the cells along the first row are 22 pixels wide.
+    QTest::qWait(20);
+    const QImage shown = grid->viewport()->grab().toImage();
+    int run = 0;
+    QList<int> runs;
+    for (int x = 0; x < 23 * expectedH; ++x) {
+        if (QColor(shown.pixel(x, 11)) == BoardCellDelegate::NormalFill) {
+            ++run;
+        } else if (run > 0) {
+            runs.append(run);
+            run = 0;
+        }
+    }
+    QCOMPARE(runs, QList<int>(expectedH, 22));
 }
 
 void TestMainWindow::themeChangePreparesWords_data()
@@ -346,15 +437,40 @@ void TestMainWindow::generateFillsBoardAndLists()
     }
 }
 
+void TestMainWindow::pressingAWordMarksItsCells_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("left button") << Qt::LeftButton << false;
+    QTest::newRow("right button") << Qt::RightButton << false;
+    QTest::newRow("middle button") << Qt::MiddleButton << false;
+    QTest::newRow("double click, held") << Qt::LeftButton << true;
+}
+
 void TestMainWindow::pressingAWordMarksItsCells()
 {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, doubleClick);
     generate();
     QVERIFY(form->wordcount() > 0);
     auto *memo = control<WordListEdit>("Memo3");
     auto *grid = control<QTableWidget>("BoardGrid");
     const int row = form->wordcount() - 1;
     const QRect lineRect = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(row)));
-    QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, lineRect.center() + QPoint(2, 0));
+    const QPoint at = lineRect.center() + QPoint(2, 0);
+    const QPoint inWindow = memo->viewport()->mapTo(form.get(), at);
+    if (doubleClick) {
+        // Qt hands the widget the second press of a double click as a
+        // double-click event only.
+        QTest::mouseClick(memo->viewport(), button, {}, at);
+        QTest::qWait(50); // the board repaints after the first release
+        QTest::mouseDClick(memo->viewport(), button, {}, at);
+    } else {
+        // Through the window, as the window system delivers a press: a
+        // right press there also asks for a context menu.
+        QTest::mousePress(form->windowHandle(), button, {}, inWindow);
+    }
+    QVERIFY(!QApplication::activePopupWidget());
     QVERIFY(form->highlightmode());
     QCOMPARE(memo->textCursor().selectedText(), form->Usedwords()[row].word);
     QTest::qWait(50);
@@ -374,14 +490,20 @@ void TestMainWindow::pressingAWordMarksItsCells()
             break;
         }
     }
-    QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, lineRect.center());
+    if (doubleClick)
+        QTest::mouseRelease(memo->viewport(), button, {}, at);
+    else
+        QTest::mouseRelease(form->windowHandle(), button, {}, inWindow);
     QVERIFY(!form->highlightmode());
     QCOMPARE(memo->textCursor().position(), 0);
     QVERIFY(!memo->textCursor().hasSelection());
-    QTest::qWait(50);
+    // Whatever repaints the board afterwards (a window closed over it, say)
+    // paints every cell in the normal style.
+    grid->viewport()->repaint();
     shot = screenshot();
-    for (const QPoint &cell : cells)
-        QCOMPARE(QColor(shot.pixel(centre(cell))), BoardCellDelegate::NormalFill);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        for (int r = 0; r < grid->rowCount(); ++r)
+            QCOMPARE(QColor(shot.pixel(centre(QPoint(c, r)))), BoardCellDelegate::NormalFill);
 }
 
 void TestMainWindow::pressBelowTheWordsMarksNothing()
@@ -397,12 +519,159 @@ void TestMainWindow::pressBelowTheWordsMarksNothing()
     QCOMPARE(memo->textCursor().position(), 0);
 }
 
+void TestMainWindow::releaseLeavesTheListInView()
+{
+    control<QComboBox>("sCat")->setCurrentIndex(16);
+    control<QSpinBox>("Maxwords")->setValue(60);
+    generate();
+    auto *memo = control<WordListEdit>("Memo3");
+    QScrollBar *bar = memo->verticalScrollBar();
+    QVERIFY2(bar->maximum() > 0, "the word list must be longer than its box");
+    // Scrolled to the bottom, the user presses the last word.
+    bar->setValue(bar->maximum());
+    const QTextBlock last = memo->document()->findBlockByNumber(form->wordcount() - 1);
+    const QRect lineRect = memo->cursorRect(QTextCursor(last));
+    QVERIFY(memo->viewport()->rect().contains(lineRect));
+    QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, lineRect.center());
+    QVERIFY(form->highlightmode());
+    QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, lineRect.center());
+    QVERIFY(!form->highlightmode());
+    QCOMPARE(memo->textCursor().position(), 0);
+    QTest::qWait(20);
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(memo->cursorRect(QTextCursor(last)), lineRect);
+}
+
+void TestMainWindow::letterPlacedAsLaidOut_data()
+{
+    // Where a letter's ink lies in a 22 x 22 cell. A letter of 8 x 13 pixels
+    // (M at 96 dpi) is drawn 9 right of and 6 below the cell's corner, and
+    // from 5, 5 when marked; its baseline is 11 pixels down its 13-pixel box.
+    // The box is 16, 20 and 26 pixels high at 120, 144 and 192 dpi.
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<int>("baseline");
+    QTest::newRow("M") << QChar(u'M') << false << 96 << QRect(9, 6, 8, 13) << 17;
+    QTest::newRow("M marked") << QChar(u'M') << true << 96 << QRect(5, 5, 9, 13) << 16;
+    QTest::newRow("accented capital") << QChar(u'Í') << false << 96 << QRect(0, 6, 22, 13) << 17;
+    QTest::newRow("cedilla") << QChar(u'Ç') << false << 96 << QRect(0, 6, 22, 13) << -1;
+    QTest::newRow("M at 120 dpi") << QChar(u'M') << false << 120 << QRect(0, 5, 22, 16) << -1;
+    QTest::newRow("M at 144 dpi") << QChar(u'M') << false << 144 << QRect(0, 3, 22, 20) << -1;
+    QTest::newRow("accented capital at 192 dpi") << QChar(u'Á') << false << 192 << QRect(0, 0, 22, 26) << -1;
+}
+
+void TestMainWindow::letterPlacedAsLaidOut()
+{
+    QFETCH(QChar, letter);
+    QFETCH(bool, marked);
+    QFETCH(int, dpi);
+    QFETCH(QRect, box);
+    QFETCH(int, baseline);
+    const QRect drawn = ink(paintCell(letter, marked, dpi));
+    QVERIFY2(box.contains(drawn), qPrintable(QStringLiteral("ink at %1,%2 %3x%4")
+                                                 .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+    // Filling most of its box, not a smaller letter that would also fit.
+    QVERIFY(drawn.height() * 2 > box.height());
+    if (baseline >= 0)
+        QCOMPARE(drawn.bottom() + 1, baseline);
+}
+
+void TestMainWindow::markedLettersShowWhole_data()
+{
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<QChar>("plain");
+    QTest::addColumn<bool>("markAbove");
+    QTest::newRow("Ã") << QChar(u'Ã') << QChar(u'A') << true;
+    QTest::newRow("Á") << QChar(u'Á') << QChar(u'A') << true;
+    QTest::newRow("Í") << QChar(u'Í') << QChar(u'I') << true;
+    QTest::newRow("Ê") << QChar(u'Ê') << QChar(u'E') << true;
+    QTest::newRow("Ç") << QChar(u'Ç') << QChar(u'C') << false;
+}
+
+void TestMainWindow::markedLettersShowWhole()
+{
+    // In the highlight style an accent or cedilla shows beyond its plain
+    // letter, within the cell.
+    QFETCH(QChar, letter);
+    QFETCH(QChar, plain);
+    QFETCH(bool, markAbove);
+    const QRect withMark = ink(paintCell(letter, true));
+    const QRect without = ink(paintCell(plain, true));
+    if (markAbove)
+        QVERIFY2(withMark.top() < without.top(), qPrintable(QString::number(withMark.top())));
+    else
+        QVERIFY2(withMark.bottom() > without.bottom(), qPrintable(QString::number(withMark.bottom())));
+    QVERIFY(QRect(0, 0, 22, 22).contains(withMark));
+}
+
+void TestMainWindow::longActionsLeaveTheFocusInPlace_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("Gerar, clicked") << "WordSearchBtn" << false;
+    QTest::newRow("Gerar, Space") << "WordSearchBtn" << true;
+    QTest::newRow("Gerar Lote, clicked") << "bLote" << false;
+}
+
+void TestMainWindow::longActionsLeaveTheFocusInPlace()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, byKeyboard);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto *button = control<QPushButton>(qPrintable(command));
+    QTemporaryDir dir;
+    if (command == QStringLiteral("bLote")) {
+        ui->folderAnswers = {dir.path()};
+        ui->dialogScripts = {[](QDialog *d) {
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        }};
+    }
+    QList<QSignalSpy *> clicks;
+    for (QPushButton *b : form->findChildren<QPushButton *>())
+        clicks.append(new QSignalSpy(b, &QPushButton::clicked));
+    // While the board fills, the user presses Space and Enter wherever the focus is.
+    QWindow *window = form->windowHandle();
+    QList<QWidget *> focusWhileBusy;
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+        if (!form->busy())
+            return;
+        focusWhileBusy.append(form->focusWidget()); // where the window's keys go
+        QTest::keyClick(window, Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_Return);
+    });
+    presser.start(0);
+    if (byKeyboard) {
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    presser.stop();
+    QVERIFY(!focusWhileBusy.isEmpty());
+    int clicked = 0;
+    for (QSignalSpy *spy : clicks) {
+        clicked += int(spy->count());
+        delete spy;
+    }
+    QCOMPARE(clicked, 1); // the command itself, nothing the key presses reached
+    for (QWidget *w : focusWhileBusy)
+        QVERIFY2(!qobject_cast<QAbstractButton *>(w), qPrintable(w->objectName()));
+    QCOMPARE(form->focusWidget(), button);
+    QVERIFY(form->wordcount() > 0);
+}
+
 void TestMainWindow::commandsDuringAFillCannotDisturbIt()
 {
     control<QComboBox>("sCat")->setCurrentIndex(16);
+    generate(); // a puzzle on show, whose words a press during the next fill could mark
     ui->messages.clear();
     bool ran = false;
     bool busyDuringFill = false;
+    bool markedDuringFill = false;
     QTimer::singleShot(0, form.get(), [&] {
         ran = true;
         busyDuringFill = form->busy();
@@ -415,10 +684,17 @@ void TestMainWindow::commandsDuringAFillCannotDisturbIt()
         QVERIFY(!control<QSpinBox>("Hsizeedt")->isEnabled());
         QVERIFY(!control<QComboBox>("sCat")->isEnabled());
         QVERIFY(!control<QPushButton>("WordSearchBtn")->isEnabled());
+        // Pressing a word of the list marks nothing while the board fills.
+        auto *memo = control<WordListEdit>("Memo3");
+        const QPoint firstLine = memo->cursorRect(QTextCursor(memo->document()->firstBlock())).center();
+        QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, firstLine);
+        markedDuringFill = form->highlightmode();
+        QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, firstLine);
     });
     generate();
     QVERIFY(ran);
     QVERIFY(busyDuringFill);
+    QVERIFY(!markedDuringFill);
     QVERIFY(ui->messages.isEmpty());
     QCOMPARE(form->board().hsize(), 20);
     checkPuzzleIntact();

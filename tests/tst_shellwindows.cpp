@@ -6,14 +6,21 @@
 #include "shell/uQvCP.h"
 #include "shell/uSobre.h"
 #include "shell/uSplash.h"
+#include "themes/uImportar.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 #include <memory>
@@ -96,6 +103,11 @@ private slots:
     void helpTextLineEnds();
     void onlyFecharTakesTheFocus();
     void helpTextCannotBeSelectedOrScrolled();
+    void helpTextLinesShowWhole();
+    void boldTahomaIsBold_data();
+    void boldTahomaIsBold();
+    void windowsOpenCentred_data();
+    void windowsOpenCentred();
 
     void sobreLeavesThePuzzleAsItWas_data();
     void sobreLeavesThePuzzleAsItWas();
@@ -285,6 +297,92 @@ void TestShellWindows::helpTextCannotBeSelectedOrScrolled()
     dragAndWheel();
     QVERIFY(about.Memo1->textCursor().hasSelection());
     QVERIFY(bar->value() > 0);
+}
+
+void TestShellWindows::helpTextLinesShowWhole()
+{
+    // Each entry on one line of the box, as laid out; none wraps.
+    TfrmSobre about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QTextDocument *doc = about.Memo1->document();
+    QCOMPARE(doc->blockCount(), 29);
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next())
+        QVERIFY2(b.layout()->lineCount() == 1, qPrintable(QStringLiteral("line %1").arg(b.blockNumber() + 1)));
+    // The last line is inside the box, and words stay apart.
+    const QRectF last = doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+    QVERIFY(last.bottom() <= about.Memo1->viewport()->height());
+    QVERIFY(QFontMetricsF(about.Memo1->font()).horizontalAdvance(u' ') >= 2);
+}
+
+void TestShellWindows::boldTahomaIsBold_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("about title") << "frmSobre";
+    QTest::newRow("import prompt label") << "frmImportar";
+}
+
+void TestShellWindows::boldTahomaIsBold()
+{
+    // The label, drawn in its bold face and then in the regular one: bold
+    // strokes are visibly heavier.
+    QFETCH(QString, window);
+    ScriptedInteraction ui;
+    std::unique_ptr<QDialog> dialog;
+    if (window == QStringLiteral("frmSobre"))
+        dialog = std::make_unique<TfrmSobre>();
+    else
+        dialog = std::make_unique<TfrmImportar>(ui);
+    auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(label);
+    QVERIFY(label->font().bold());
+    auto darkPixels = [label] {
+        const QImage image = label->grab().toImage();
+        return countPixels(image, image.rect(), [](const QColor &c) { return c.lightness() < 128; });
+    };
+    const int bold = darkPixels();
+    QFont regular = label->font();
+    regular.setBold(false);
+    label->setFont(regular);
+    const int plain = darkPixels();
+    QVERIFY2(bold * 10 > plain * 12, qPrintable(QStringLiteral("%1 dark pixels bold, %2 regular").arg(bold).arg(plain)));
+}
+
+void TestShellWindows::windowsOpenCentred_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "Form1";
+    QTest::newRow("about window") << "frmSobre";
+    QTest::newRow("batch window") << "frmLote";
+}
+
+void TestShellWindows::windowsOpenCentred()
+{
+    QFETCH(QString, window);
+    ScriptedInteraction ui;
+    TForm1 form(random, clock, ui);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QPoint screenCentre = form.screen()->availableGeometry().center();
+    auto centred = [&](QWidget *w) { return (w->frameGeometry().center() - screenCentre).manhattanLength() <= 2; };
+    if (window == QStringLiteral("Form1")) {
+        QVERIFY(centred(&form));
+        return;
+    }
+    // The secondary windows open in the centre wherever the main window is.
+    form.move(0, 0);
+    QTemporaryDir dir;
+    ui.folderAnswers = {dir.path()};
+    bool opened = false;
+    bool wasCentred = false;
+    ui.dialogScripts = {[&](QDialog *d) {
+        opened = d->objectName() == window;
+        wasCentred = centred(d);
+    }};
+    const char *button = window == QStringLiteral("frmSobre") ? "btSobre" : "bLote";
+    QTest::mouseClick(form.findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+    QVERIFY(opened);
+    QVERIFY(wasCentred);
 }
 
 QStringList TestShellWindows::puzzleOnShow(TForm1 &form)

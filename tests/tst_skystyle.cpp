@@ -49,6 +49,8 @@ private slots:
     void windowsKeepTheirFaces_data();
     void windowsKeepTheirFaces();
     void folderButtonShowsThreeDots();
+    void focusedControlShowsAMark_data();
+    void focusedControlShowsAMark();
 };
 
 void TestSkyStyle::initTestCase()
@@ -249,6 +251,43 @@ void TestSkyStyle::folderButtonShowsThreeDots()
     for (int x = 3; x < image.width() - 3; ++x)
         runs += dark(x, bestRow) && !dark(x - 1, bestRow);
     QCOMPARE(runs, 3);
+}
+
+void TestSkyStyle::focusedControlShowsAMark_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::FocusReason>("reason");
+    for (const char *name : {"btSobre", "WordSearchBtn", "bLote", "btSair", "bImportar", "bpSaida", "sCat",
+                             "Hsizeedt", "Maxwords", "Memo3"})
+        QTest::newRow(name) << QString::fromLatin1(name) << Qt::TabFocusReason;
+    // Clicked, a button keeps the focus: Space would press it again.
+    QTest::newRow("WordSearchBtn, clicked") << "WordSearchBtn" << Qt::MouseFocusReason;
+}
+
+void TestSkyStyle::focusedControlShowsAMark()
+{
+    // Under the style, the control with the focus looks different from the
+    // same control without it.
+    QFETCH(QString, name);
+    QFETCH(Qt::FocusReason, reason);
+    QVERIFY(VisualStyle::apply(QStringLiteral("Sky")));
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0); // a text caret stays up instead of blinking
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QWidget *w = control(name);
+    QVERIFY(w);
+    control(name == QStringLiteral("btSair") ? QStringLiteral("btSobre") : QStringLiteral("btSair"))->setFocus(reason);
+    const QImage without = look(w);
+    w->setFocus(reason);
+    QVERIFY(w->hasFocus());
+    const QImage with = look(w);
+    QApplication::setCursorFlashTime(flashTime);
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            changed += with.pixel(x, y) != without.pixel(x, y);
+    QVERIFY2(changed >= 20, qPrintable(QStringLiteral("%1 pixels change").arg(changed)));
 }
 
 QTEST_MAIN(TestSkyStyle)

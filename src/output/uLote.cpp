@@ -2,11 +2,13 @@
 
 #include "BatchSettings.h"
 #include "shell/SystemFonts.h"
+#include "shell/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QShowEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -111,6 +113,8 @@ void TfrmLote::changeEvent(QEvent *event)
 void TfrmLote::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        WindowPlacement::centreOnScreen(this);
     FormActivate();
 }
 

@@ -1,5 +1,7 @@
 #include "VisualStyle.h"
 
+#include "FocusMarkStyle.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -31,6 +33,9 @@ bool VisualStyle::apply(const QString &name)
         qWarning("Cannot apply the visual style \"%s\": the program has no such style", qPrintable(name));
         return false;
     }
+    // The sheet draws on top of the platform's look; the focus is marked in both.
+    if (!qobject_cast<FocusMarkStyle *>(QApplication::style()))
+        QApplication::setStyle(new FocusMarkStyle);
     app->setStyleSheet(*sheet);
     return true;
 }

@@ -13,7 +13,8 @@ public:
     // has no such style or its resource cannot be read.
     static std::optional<QString> styleSheet(const QString &name);
 
-    // Applies the style called `name` to the running QApplication. When it
+    // Applies the style called `name` to the running QApplication, over the
+    // platform's look with the focus marked (FocusMarkStyle). When it
     // cannot, reports why with qWarning(), leaves the current look as it is
     // and returns false.
     static bool apply(const QString &name);

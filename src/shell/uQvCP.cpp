@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "Interaction.h"
 #include "SystemFonts.h"
+#include "WindowPlacement.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/WordSearchGenerator.h"
@@ -36,7 +37,12 @@
 #include <QTextBlock>
 
 namespace {
+// A cell is 22 pixels inside its grid line, so cells repeat every 23 pixels.
 constexpr int CellSize = 22;
+constexpr int GridLine = 1;
+constexpr int CellPitch = CellSize + GridLine;
+// The grids' sunken border.
+constexpr int GridBorder = 2;
 constexpr int RulerCells = 20;
 constexpr int MaxwordsCap = 60;
 
@@ -94,8 +100,10 @@ QTableWidget *grid(QWidget *parent, const char *name, int rows, int columns)
     g->verticalHeader()->hide();
     g->horizontalHeader()->setMinimumSectionSize(1);
     g->verticalHeader()->setMinimumSectionSize(1);
-    g->horizontalHeader()->setDefaultSectionSize(CellSize);
-    g->verticalHeader()->setDefaultSectionSize(CellSize);
+    g->horizontalHeader()->setDefaultSectionSize(CellPitch);
+    g->verticalHeader()->setDefaultSectionSize(CellPitch);
+    g->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    g->setLineWidth(GridBorder);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -200,10 +208,11 @@ void TForm1::buildLayout()
         Memo3->setPalette(pal);
     }
 
+    // The rulers keep their thickness; their length follows the board.
     sH = ruler(Panel2, "sH", 1, RulerCells);
-    sH->move(32, 5);
+    sH->setGeometry(32, 5, 465, 24);
     sV = ruler(Panel2, "sV", RulerCells, 1);
-    sV->move(4, 32);
+    sV->setGeometry(4, 32, 26, 465);
     BoardGrid = grid(Panel2, "BoardGrid", 20, 20);
     BoardGrid->move(32, 32);
     BoardGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -284,10 +293,9 @@ void TForm1::FormCreate()
         l.clear();
     m_Usedwords.clear();
     LoadWordList();
-    // Board and rulers both start at 20 cells, so fitting each to its cells lines them up.
     FitGridToCells(BoardGrid);
-    FitGridToCells(sH);
-    FitGridToCells(sV);
+    sH->resize(BoardGrid->width(), sH->height());
+    sV->resize(sV->width(), BoardGrid->height());
     writeRulers();
 }
 
@@ -301,6 +309,10 @@ void TForm1::changeEvent(QEvent *event)
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true; // where the user moves it afterwards is theirs
+        WindowPlacement::centreOnScreen(this);
+    }
     // Some window systems never report activation; the board must exist anyway.
     FormActivate();
 }
@@ -381,9 +393,29 @@ void TForm1::setBusy(bool busy)
 {
     m_busy = busy;
     // "Gravar" keeps its own state; its handler ignores clicks while busy.
-    for (QWidget *w : std::initializer_list<QWidget *>{sCat, bImportar, Hsizeedt, VSizeedt, MinWordSize,
-                                                       MaxWordSize, Maxwords, WordSearchBtn, bLote, bpSaida})
+    const std::initializer_list<QWidget *> commands{sCat,        bImportar, Hsizeedt,      VSizeedt, MinWordSize,
+                                                    MaxWordSize, Maxwords,  WordSearchBtn, bLote,    bpSaida};
+    if (busy) {
+        // A control being disabled would pass the focus on down the tab
+        // chain, to "Sair" among others, where Space would act. The window
+        // itself holds the focus meanwhile: it ignores keys.
+        QWidget *focused = focusWidget();
+        for (QWidget *w : commands) {
+            if (focused && (w == focused || w->isAncestorOf(focused))) {
+                m_focusBeforeBusy = focused;
+                setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    for (QWidget *w : commands)
         w->setEnabled(!busy);
+    if (!busy && m_focusBeforeBusy) {
+        // Given back unless the user has put it elsewhere meanwhile.
+        if (!focusWidget() || focusWidget() == this)
+            m_focusBeforeBusy->setFocus(Qt::OtherFocusReason);
+        m_focusBeforeBusy = nullptr;
+    }
 }
 
 void TForm1::sCatChange()
@@ -457,15 +489,16 @@ void TForm1::bImportarClick()
 
 void TForm1::FitGridToCells(QTableWidget *g)
 {
-    // The grid draws its lines inside the cells, so the sum of the cell sizes
-    // plus the frame makes every cell just visible.
+    // Each column and row holds its cell and grid line. Like a grid widened
+    // pixel by pixel until its last cell shows whole, it keeps one pixel past
+    // the last line inside its border: 20 cells make 465 pixels.
     int width = 0;
     for (int c = 0; c < g->columnCount(); ++c)
         width += g->columnWidth(c);
     int height = 0;
     for (int r = 0; r < g->rowCount(); ++r)
         height += g->rowHeight(r);
-    const int frame = 2 * g->frameWidth();
+    const int frame = 2 * g->frameWidth() + 1;
     g->resize(width + frame, height + frame);
     g->viewport()->update();
 }
@@ -584,6 +617,8 @@ void TForm1::WordSearchBtnClick()
 
 void TForm1::Memo3MouseDown()
 {
+    if (m_busy)
+        return; // the board is being filled: there is nothing to mark yet
     QTextCursor cursor = Memo3->textCursor();
     const QTextBlock block = cursor.block();
     const int line = block.blockNumber();
@@ -609,9 +644,7 @@ void TForm1::Memo3MouseUp()
 {
     m_highlightmode = false;
     BoardGrid->viewport()->update();
-    QTextCursor cursor = Memo3->textCursor();
-    cursor.setPosition(0);
-    Memo3->setTextCursor(cursor);
+    Memo3->moveCaretToStart();
 }
 
 void TForm1::settleThemeKey()

@@ -8,6 +8,7 @@
 #include "view/SolutionTables.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -128,6 +129,8 @@ private:
     bool m_activated = false;
     bool m_busy = false;
     bool m_boardScreenStale = true; // the board was reallocated since the grid was last painted whole
+    bool m_placed = false;          // centred on the screen at the first showing
+    QPointer<QWidget> m_focusBeforeBusy; // where the focus goes back when a long action ends
     QString m_themekey;
     std::array<QString, 2> m_wordlistname;     // slot 0 is the primary list
     std::array<QStringList, 2> m_Words;        // playable words

@@ -2,10 +2,36 @@
 
 #include "Artwork.h"
 #include "SystemFonts.h"
+#include "WindowPlacement.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Narrows the word spaces of `font` just enough for every one of `lines` to
+// fit in `width` pixels, as the help text was laid out; the font is returned
+// unchanged when they already fit. Letters keep their shapes and widths.
+QFont fittingLines(QFont font, const QStringList &lines, qreal width)
+{
+    const QFontMetricsF fm(font);
+    qreal narrowing = 0;
+    for (const QString &line : lines) {
+        const qreal over = fm.horizontalAdvance(line) - width;
+        const auto spaces = line.count(u' ');
+        if (over > 0 && spaces > 0)
+            narrowing = std::max(narrowing, over / qreal(spaces));
+    }
+    if (narrowing > 0)
+        font.setWordSpacing(-std::ceil(narrowing * 4) / 4); // in quarter pixels
+    return font;
+}
+} // namespace
 
 TfrmSobre::TfrmSobre(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -44,6 +70,10 @@ TfrmSobre::TfrmSobre(QWidget *parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->setContextMenuPolicy(Qt::NoContextMenu);
+    // One entry a line: on this platform's Tahoma the two longest entries
+    // are a few pixels wider than the box and would wrap.
+    const qreal textWidth = Memo1->width() - 2 * (Memo1->frameWidth() + Memo1->document()->documentMargin()) - 1;
+    Memo1->setFont(fittingLines(font(), helpText(), textWidth));
     Memo1->setPlainText(helpText().join(u'\n'));
     Memo1->setEnabled(false);
     QPalette pal = Memo1->palette();
@@ -54,6 +84,13 @@ TfrmSobre::TfrmSobre(QWidget *parent)
 
     setTabOrder(btFechar, Memo1);
     btFechar->setFocus();
+}
+
+void TfrmSobre::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        WindowPlacement::centreOnScreen(this);
 }
 
 void TfrmSobre::btFecharClick()

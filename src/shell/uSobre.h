@@ -26,4 +26,8 @@ public:
     QLabel *Label1 = nullptr;
     QPushButton *btFechar = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
+
+protected:
+    // Every opening is centred on the screen.
+    void showEvent(QShowEvent *event) override;
 };

@@ -2,9 +2,9 @@
 
 #include "Artwork.h"
 #include "SystemFonts.h"
+#include "WindowPlacement.h"
 
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 constexpr QSize ClientSize(400, 286);
@@ -22,6 +22,5 @@ TsSplash::TsSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::Fra
     Image1->setGeometry(QRect(QPoint(0, 0), ClientSize));
     Image1->setPixmap(Artwork::picture(Artwork::Splash, ClientSize));
 
-    if (const QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    WindowPlacement::centreOnScreen(this);
 }

@@ -2,13 +2,12 @@
 
 #include "shell/Interaction.h"
 #include "shell/SystemFonts.h"
+#include "shell/WindowPlacement.h"
 #include "themes/WordListPreparation.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 TfrmImportar::TfrmImportar(Interaction &interaction, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_interaction(interaction)
@@ -39,8 +38,7 @@ TfrmImportar::TfrmImportar(Interaction &interaction, QWidget *parent)
 void TfrmImportar::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    WindowPlacement::centreOnScreen(this);
     FormActivate();
     Edit1->setFocus();
 }
