@@ -68,7 +68,7 @@ pass "main window shown, 894x542"
 sleep 1
 import -window "$main" "$out/main-window.png"
 expect_pixel "$out/main-window.png" 274 250 "srgb(230,252,241)" "word list keeps its back colour"
-expect_pixel "$out/main-window.png" 700 495 "srgb(234,244,252)" "board panel in the Sky colour"
+expect_pixel "$out/main-window.png" 700 502 "srgb(234,244,252)" "board panel in the Sky colour"
 expect_pixel "$out/main-window.png" 398 34 "srgb(192,192,192)" "row ruler stays silver"
 if grep -qi "visual style" "$out/program.log"; then fail "the Sky style was not applied"; else pass "no style error"; fi
 

@@ -2,6 +2,8 @@
 
 #include <QStyleOption>
 
+#include <optional>
+
 namespace {
 // A copy of `option` that draws its focus as after a keyboard move, when it
 // is an option of the type `Option` with the focus; nothing otherwise.
