@@ -18,7 +18,8 @@ Sources (see lexsources.py for paths and licences):
      lemmas of pt_PT.dic, attested with their feminine in wportuguese, that
      the FreeDict translations or the thesaurus use ("cansado", "ocupado").
   4. curated/adjetivos-extra.txt: adjectives added by hand.
-  Removed: curated/lexicon-vulgar-exclude.txt, curated/adjetivos-exclude.txt.
+  Removed: curated/adjetivos-exclude.txt, and the words unfit for a
+  classroom (curated/classroom-exclude.txt, see classroom.py).
 
 Form: upper case, A-Z plus Á Â Ã Ç É Ê Í Ó Ô Ú, 3 to 18 letters.  The pool
 is larger than the target; the most common adjectives are kept (see
@@ -28,6 +29,7 @@ lexsources.commonness; an adjective tag or thesaurus label adds to it).
 from collections import Counter
 from functools import lru_cache
 
+import classroom
 import lexsources as L
 
 FILENAME = "14-adjetivos.txt"
@@ -128,8 +130,7 @@ def broad_adjectives():
 def adjective_pool():
     """word -> (score, source) for every candidate adjective (lower case,
     filtered for form), before trimming to the target."""
-    exclude = set(L.read_curated("lexicon-vulgar-exclude.txt")) | set(
-        L.read_curated("adjetivos-exclude.txt"))
+    exclude = set(L.read_curated("adjetivos-exclude.txt"))
     pos = L.thesaurus_pos()
 
     def score(w, base):
@@ -157,7 +158,8 @@ def adjective_pool():
         if w not in pool:
             raise SystemExit(f"required adjective {w} has no source")
         pool[w] = (99, pool[w][1])
-    return {w: v for w, v in pool.items() if w not in exclude and fits(w)}
+    return {w: v for w, v in pool.items() if w not in exclude and fits(w) and w not in L.brazilian_only()
+            and not classroom.unfit_reason(w)}
 
 
 def choose():

@@ -7,9 +7,11 @@ Sources (see lexsources.py for paths and licences):
      block holds CAT=nc (common nouns), CAT=a_nc (adjective-nouns),
      CAT=adj, CAT=v,T=inf or CAT=adv; each must also be attested in
      wportuguese (/usr/share/dict/portuguese).
-  2. curated/geral-extra.txt: words added by hand (none needed so far
-     beyond the required first entries, which the sources give).
-  Removed: curated/lexicon-vulgar-exclude.txt.
+  2. curated/geral-extra.txt: European everyday words added by hand
+     (utilizador, andebol ...); each must be in wportuguese.
+  Removed: the words unfit for a classroom (curated/classroom-exclude.txt,
+  see classroom.py) and Brazilian everyday words where Portugal says
+  something else (curated/brasileirismos.txt: geladeira, xícara ...).
 
 Form: upper case, A-Z plus À Á Â Ã Ç È É Ê Í Ó Ô Õ Ú, 4 to 18 letters, no
 hyphenated compound.  Ranking: by commonness (FreeDict
@@ -25,6 +27,7 @@ import hashlib
 import re
 from collections import Counter
 
+import classroom
 import lexsources as L
 
 FILENAME = "16-geral.txt"
@@ -66,7 +69,6 @@ def fits(word):
 
 def build():
     pt = L.attested_pt()
-    exclude = set(L.read_curated("lexicon-vulgar-exclude.txt"))
     pool = {}
     for tag, name, base in CATEGORIES:
         for w, flags in L.hunspell_lemmas(tag).items():
@@ -81,13 +83,17 @@ def build():
                     score -= 1.5
                 pool[w] = (score, name)
     for w in L.read_curated("geral-extra.txt"):
-        pool.setdefault(w, (0, "curated"))
+        if w not in pt:
+            raise SystemExit(f"geral-extra.txt: {w} is not in wportuguese")
+        pool[w] = (99, "curated")
     for w in FIRST:
         w = w.lower()
         if w not in pool:
             raise SystemExit(f"required word {w} has no source")
         pool[w] = (99, pool[w][1])
-    words = {w: v for w, v in pool.items() if w not in exclude and fits(w)}
+    brazilian = L.brazilian_only()
+    words = {w: v for w, v in pool.items()
+             if fits(w) and w not in brazilian and not classroom.unfit_reason(w)}
     ranked = sorted(words, key=lambda w: (-words[w][0], tie_break(w)))
     chosen = ranked[:TARGET]
     if len(chosen) < TARGET:

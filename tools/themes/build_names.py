@@ -42,6 +42,7 @@ import sys
 import tempfile
 import unicodedata
 
+import classroom
 from curated_files import CURATED, curated_lines
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -225,6 +226,7 @@ def main():
     args = ap.parse_args()
 
     entries, credited, dropped, pools = build()
+    entries = classroom.drop_unfit(os.path.basename(args.out), entries)
     if len(entries) > TARGET:
         sys.exit("%d entries, more than the target %d: trim the curated lists"
                  % (len(entries), TARGET))

@@ -10,7 +10,8 @@ Sources (see lexsources.py for paths and licences):
      list (wbrazilian) or the FreeDict translations also know, so that the
      spelling-checker's prefix generator does not bring in made-up verbs.
   3. curated/verbos-extra.txt: verbs added by hand.
-  Removed: curated/verbos-exclude.txt and curated/lexicon-vulgar-exclude.txt.
+  Removed: curated/verbos-exclude.txt, and the words unfit for a
+  classroom (curated/classroom-exclude.txt, see classroom.py).
 
 Form: upper case, A-Z plus Ç, 4 to 20 letters, no hyphenated compound.
 When the pool holds more than the target, the least common verbs are left
@@ -19,6 +20,7 @@ presence in the Brazilian list, number of derivational affix flags in
 pt_PT.dic; see lexsources.commonness).
 """
 
+import classroom
 import lexsources as L
 
 FILENAME = "13-verbos.txt"
@@ -53,8 +55,7 @@ def wordlist_infinitives(known, common_only=True):
 
 
 def build():
-    exclude = set(L.read_curated("verbos-exclude.txt")) | set(
-        L.read_curated("lexicon-vulgar-exclude.txt"))
+    exclude = set(L.read_curated("verbos-exclude.txt"))
     hun = L.hunspell_lemmas("CAT=v,T=inf")
     pool = {}  # word -> (score, source)
     for w, flags in hun.items():
@@ -74,7 +75,8 @@ def build():
             pool[w] = (99, pool[w][1])
         else:
             raise SystemExit(f"required verb {w} has no source")
-    words = {w: v for w, v in pool.items() if w not in exclude and fits(w)}
+    words = {w: v for w, v in pool.items() if w not in exclude and fits(w) and w not in L.brazilian_only()
+             and not classroom.unfit_reason(w)}
     ranked = sorted(words, key=lambda w: (-words[w][0], len(w), L.pt_sort_key(w)))
     chosen = ranked[:TARGET]
     if len(chosen) < TARGET:

@@ -12,6 +12,7 @@ import subprocess
 import sys
 import unicodedata
 
+import classroom
 from curated_files import curated_lines
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -85,7 +86,7 @@ def read_po(mo_path):
 def write_theme(filename, first_four, entries, count, allow_repeat=()):
     """Place first_four first, sort the rest, check the count and write.
     Returns the final list. Exits with a message if the count is not met."""
-    entries = [nfc(e) for e in entries]
+    entries = classroom.drop_unfit(filename, [nfc(e) for e in entries])
     seen = set()
     rest = []
     for e in entries:

@@ -31,6 +31,7 @@ from collections import Counter
 from functools import lru_cache
 from pathlib import Path
 
+import classroom
 from curated_files import curated_lines
 
 HUNSPELL_DIC = Path("/usr/share/hunspell/pt_PT.dic")
@@ -155,7 +156,17 @@ def read_curated(name):
     return out
 
 
+@lru_cache(maxsize=None)
+def brazilian_only():
+    """Brazilian everyday words that Portugal says otherwise
+    (curated/brasileirismos.txt), lower case."""
+    return frozenset(line.split()[0] for line in curated_lines("brasileirismos.txt"))
+
+
 def write_theme(filename, entries):
+    """Writes data/themes/<filename>, one entry a line, without the entries
+    unfit for a classroom (classroom.py)."""
+    entries = classroom.drop_unfit(filename, entries)
     path = THEMES / filename
     path.parent.mkdir(parents=True, exist_ok=True)
     data = "".join(nfc(e) + "\n" for e in entries)

@@ -21,6 +21,7 @@ import re
 import sys
 import unicodedata
 
+import classroom
 from curated_files import curated_lines
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -177,7 +178,7 @@ def build(theme, sources, first_four, count, min_len, max_len, extra_chars,
             unknown.append((e, src))
     head = list(first_four)
     rest = sorted((e for e in entries if e not in head), key=sort_key)
-    final = head + rest
+    final = head + classroom.drop_unfit(theme, rest)
     # report
     tally = {}
     for e in final:

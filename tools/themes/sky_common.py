@@ -8,6 +8,7 @@ theme file with one entry per line.
 import os
 import unicodedata
 
+import classroom
 from curated_files import curated_lines
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -51,6 +52,7 @@ def finish(entries, first_four, target, lo, hi, filename):
         if e not in seen:
             seen.add(e)
             uniq.append(e)
+    uniq = classroom.drop_unfit(filename, uniq)
     too_long_or_short = [e for e in uniq if not lo <= len(e) <= hi]
     kept = [e for e in uniq if lo <= len(e) <= hi]
     missing_first = [e for e in first_four if e not in kept]
