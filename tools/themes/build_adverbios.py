@@ -1,52 +1,47 @@
 #!/usr/bin/env python3
 """Builds data/themes/15-adverbios.txt: Portuguese adverbs, nearly all in
--mente, seven letters or more.
+-mente, seven letters or more.  Every entry is attested: no adverb is made
+by rule unless a dictionary or real Portuguese text has it.
 
-Sources (see lexsources.py for paths and licences):
-  1. Attested -mente adverbs: words ending -mente in wportuguese
-     (/usr/share/dict/portuguese) or wbrazilian (/usr/share/dict/brazilian)
-     that are the -mente form of an adjective that the sources give (see
-     build_adjetivos.broad_adjectives).  The test keeps out verb forms and
-     nouns that merely end in -mente ("alimente", "semente").
-  2. curated/adverbios-extra.txt: adverbs added by hand (attested -mente
-     adverbs whose adjective the tagged sources lack, and real adverbs
-     without -mente such as "depressa", "outrora").
-  3. Derived adverbs: feminine of an adjective + MENTE (-o -> -a, -ão -> -ã,
-     -eu -> -eia, -u -> -ua, -ês -> -esa, -or -> -ora; the feminine must be
-     attested in the word lists; two-gender adjectives unchanged), then
-     acute, grave and circumflex accents dropped (Ã and Ç kept), as
-     Portuguese spelling does ("rápido" -> "rapidamente").  Adjectives are
-     taken in the order of the Adjetivos list's ranking (its chosen words
-     first, most common first), so every derived adverb comes from a real
-     adjective.  Gentilic adjectives (-ês, -ense) are not used for
-     unattested derivations, nor are agent words in -dor/-tor/-sor, nor the
-     adjective-nouns of pt_PT.dic (CAT=a_nc, mostly read as nouns).
-  4. curated/adverbios-duplicates.txt: the 25 words that stand twice.
+Candidates:
+  1. -mente adverbs of an adjective: a word ending in -mente that is the
+     -mente form of an adjective the sources give (feminine + mente, see
+     adverb_of; build_adjetivos.broad_adjectives).  The test keeps out verb
+     forms and nouns that merely end in -mente ("alimente", "semente").
+  2. curated/adverbios-extra.txt: adverbs added by hand (-mente adverbs
+     whose adjective the tagged sources lack, and adverbs without -mente
+     such as "depressa", "outrora").
 
-Form: upper case, A-Z plus Â Ã Ç Ê Ó, 7 to 20 letters.  3882 distinct
-words, 25 of them twice, each repeat right after its twin: 3907 lines.
+A candidate is kept only when one of these attests it:
+  * the European Portuguese dictionary: hunspell-pt-pt gives its -mente
+    suffixes (flags m and H of pt_PT.aff) to chosen adjectives only (767 of
+    7415 carry m), so its expansion in wportuguese
+    (/usr/share/dict/portuguese) is a dictionary's word, not a rule's;
+  * real European Portuguese running text shipped by Debian, or the
+    mythes-pt-pt thesaurus (ptext.py).
+The Brazilian dictionary is not enough on its own: its rules put -mente on
+nearly every adjective (it accepts "empregadamente", "deitadamente").
+
+The four first entries are the program's named first entries and stay even
+when no source here attests them; the build prints which those are.
+Nothing stands twice.  Form: upper case, A-Z plus Â Ã Ç Ê Ó, 7 to 20
+letters; the words unfit for a classroom are left out (classroom.py).
 """
 
 import unicodedata
 from collections import Counter
 
-import lexsources as L
 import build_adjetivos as A
+import classroom
+import lexsources as L
+import ptext
 
 FILENAME = "15-adverbios.txt"
-DISTINCT = 3882
 FIRST = ["ATOAMENTE", "ABACALHOADAMENTE", "ABAFADAMENTE", "ABALIZADAMENTE"]
-REQUIRED = FIRST + ["ANONIMAMENTE"]
-DUPLICATES = 25
 MIN_LEN, MAX_LEN = 7, 20
 ALLOWED = set("ABCDEFGHIJKLMNOPQRSTUVWXYZÂÃÇÊÓ")
 # Combining acute, grave, circumflex, diaeresis: dropped before -mente.
 DROPPED_MARKS = "\u0301\u0300\u0302\u0308"
-
-
-# Adjectives with these endings are gentilics or agent nouns: an adverb is
-# derived from them only when a word list attests it.
-NO_DERIVE_ENDINGS = ("ês", "ense", "dor", "tor", "sor")
 
 
 def fits(word):
@@ -95,60 +90,50 @@ def adverb_of(adj, attested):
     return None if f is None else drop_accents(f) + "mente"
 
 
+def attestations():
+    """[(label, set of words)]: the sources that attest an adverb."""
+    return ([("pt_PT dictionary (wportuguese)", L.attested_pt())]
+            + [(label, load()) for label, load in ptext.RUNNING_TEXT]
+            + [(label, load()) for label, load in ptext.SECOND_DICTIONARY])
+
+
 def build():
     pt, br = L.attested_pt(), L.attested_br()
-    attested = pt | br
-    exclude = set(L.read_curated("lexicon-vulgar-exclude.txt"))
+    sources = attestations()
+    everywhere = set().union(*(words for _, words in sources))
 
-    broad = A.broad_adjectives()
-    derivable = {}
-    for adj in sorted(broad):
-        adv = adverb_of(adj, attested)
+    derivable = set()
+    known = pt | br
+    for adj in A.broad_adjectives():
+        adv = adverb_of(adj, known)
         if adv:
-            derivable.setdefault(adv, adj)
+            derivable.add(adv)
+    candidates = {w for w in everywhere | br if w.endswith("mente") and w in derivable}
+    candidates.update(L.read_curated("adverbios-extra.txt"))
 
-    pool = {}  # adverb -> (rank key, source)
-    for w in attested:
-        if w.endswith("mente") and w in derivable:
-            pool[w] = ((0, -L.commonness(w)), "attested")
-    for w in L.read_curated("adverbios-extra.txt"):
-        pool.setdefault(w, ((0, 0), "curated"))
-
-    pool_adj, chosen_adj, other_adj = A.choose()
-    order = chosen_adj + other_adj
-    for i, adj in enumerate(order):
-        adv = adverb_of(adj, attested)
-        if not adv or adv in pool:
-            continue
-        if adj.endswith(NO_DERIVE_ENDINGS):
-            continue  # "francesamente", "aparadoramente": not made up by us
-        if pool_adj.get(adj, (0, ""))[1] == "hunspell a_nc":
-            continue  # adjective-nouns read mostly as nouns ("deputado")
-        pool[adv] = ((1, i), "derived")
-
-    dup = L.read_curated("adverbios-duplicates.txt")
-    for w in [x.lower() for x in REQUIRED] + dup:
-        if w not in pool:
-            raise SystemExit(f"required adverb {w} has no source")
-        pool[w] = ((-1, 0), pool[w][1])
-
-    words = {w: v for w, v in pool.items() if w not in exclude and fits(w)}
-    ranked = sorted(words, key=lambda w: (words[w][0], L.pt_sort_key(w)))
-    chosen = ranked[:DISTINCT]
-    if len(chosen) < DISTINCT:
-        print(f"SHORTFALL: {DISTINCT - len(chosen)} adverbs missing")
-
+    unattested = sorted(w for w in candidates if w not in everywhere)
+    chosen = sorted((w for w in candidates
+                     if w in everywhere and fits(w) and not classroom.unfit_reason(w)),
+                    key=L.pt_sort_key)
     upper = [w.upper() for w in chosen]
-    rest = sorted((w for w in upper if w not in FIRST), key=L.pt_sort_key)
-    twice = {w.upper() for w in dup}
-    assert len(twice) == DUPLICATES and not twice & set(FIRST)
-    entries = []
-    for w in FIRST + rest:
-        entries.append(w)
-        if w in twice:
-            entries.append(w)
+    entries = FIRST + [w for w in upper if w not in FIRST]
     L.write_theme(FILENAME, entries)
-    print("by source:", dict(Counter(words[w][1] for w in chosen)))
+
+    print("first entries no source attests:",
+          " ".join(w for w in FIRST if w.lower() not in everywhere) or "none")
+    print("left out, attested by no source (%d), e.g.:" % len(unattested),
+          " ".join(unattested[:40]))
+    print("of the %d attested entries, attested by:" % len(chosen))
+    only = Counter()
+    for w in chosen:
+        labels = [label for label, words in sources if w in words]
+        if len(labels) == 1:
+            only[labels[0]] += 1
+    for label, words in sources:
+        print("  %-40s %5d (only this source: %d)"
+              % (label, sum(1 for w in chosen if w in words), only[label]))
+    print("  %-40s %5d" % ("pt_BR word list (not enough on its own)",
+                           sum(1 for w in chosen if w in br)))
     return entries
 
 
