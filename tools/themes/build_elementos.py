@@ -4,13 +4,13 @@
 Sources (Debian packages):
   * kdeedu-data  /usr/share/libkdeedu/data/elements.xml  (Blue Obelisk
     element repository, MIT) -- English element names, atomic numbers 1..118;
-  * kalzium-data /usr/share/locale/pt_BR/LC_MESSAGES/kalzium.mo (GPL-2+) --
-    the Brazilian Portuguese names, keyed by the English names. The theme
-    keeps the Brazilian forms (ACTÍNIO ... ANTIMÔNIO) throughout, so the
-    spelling is consistent; pt/kalzium.mo is read only to report the
-    European variants in the notes (--compare).
-Curated file: curated/elementos-correcoes.txt (English|Portuguese), empty
-unless a packaged name needs fixing.
+  * kalzium-data /usr/share/locale/pt/LC_MESSAGES/kalzium.mo (GPL-2+) --
+    the European Portuguese names (OXIGÉNIO, ANTIMÓNIO, AZOTO, NÉON, XÉNON),
+    keyed by the English names; pt_BR/kalzium.mo is read only to report
+    the Brazilian variants (--compare).
+Curated file: curated/elementos-correcoes.txt (English|Portuguese), for the
+few recent elements whose European catalogue entry is left in English or
+misspelt.
 """
 import re
 import sys
@@ -20,7 +20,7 @@ import geo_common as g
 ELEMENTS_XML = "/usr/share/libkdeedu/data/elements.xml"
 MO_BR = "/usr/share/locale/pt_BR/LC_MESSAGES/kalzium.mo"
 MO_PT = "/usr/share/locale/pt/LC_MESSAGES/kalzium.mo"
-FIRST = ["ACTÍNIO", "ALUMÍNIO", "AMERÍCIO", "ANTIMÔNIO"]
+FIRST = ["ACTÍNIO", "ALUMÍNIO", "AMERÍCIO", "ANTIMÓNIO"]
 CHARS = "ÁÂÉÊÍÓÔÚ"
 
 
@@ -39,11 +39,11 @@ def main():
     names = english_names()
     if [n for n, _ in names] != list(range(1, 119)):
         sys.exit("elements.xml: expected atomic numbers 1..118")
-    br = g.read_po(MO_BR)
+    ptpt = g.read_po(MO_PT)
     fixes = g.read_map("elementos-correcoes.txt")
     entries = []
     for num, en in names:
-        pt = fixes.get(en) or br.get((None, en))
+        pt = fixes.get(en) or ptpt.get((None, en))
         if not pt:
             sys.exit("no Portuguese name for %s" % en)
         e = g.to_entry(pt)
@@ -51,7 +51,7 @@ def main():
             sys.exit("unusable entry %s (%s)" % (e, en))
         entries.append(e)
     if "--compare" in sys.argv:
-        ptpt = g.read_po(MO_PT)
+        br = g.read_po(MO_BR)
         for num, en in names:
             a, b = br.get((None, en)), ptpt.get((None, en))
             if a != b:

@@ -10,7 +10,7 @@ Curated files:
     theme (member states of the United Nations that fit the theme);
   * curated/paises-formas.txt -- the usual short or European Portuguese form
     where the packaged name is an official long form or too long.
-SAMOA stands twice, the repeat directly after the first one.
+Each country stands once.
 """
 import json
 import sys
@@ -47,9 +47,7 @@ def main():
     if len(set(entries)) != len(entries):
         sys.exit("duplicate country names")
     print("iso-codes pt names: %d, curated forms: %d" % (from_pkg, from_curated))
-    final = g.write_theme("09-paises.txt", FIRST, entries + ["SAMOA"], 185,
-                          allow_repeat=("SAMOA",))
-    assert final.count("SAMOA") == 2
+    g.write_theme("09-paises.txt", FIRST, entries, 184)
 
 
 if __name__ == "__main__":

@@ -20,15 +20,16 @@ THEME_TABLE = [
      ["AACHEN", "ABAETETUBA", "ABIDJÃ", "ABUJA"],
      ["LISBOA", "PORTO", "SÃOPAULO", "RIODEJANEIRO", "LUANDA", "MAPUTO"], ()),
     ("04-elementos.txt", 118, 4, 12, "ÁÂÉÊÍÓÔÚ", False, 0,
-     ["ACTÍNIO", "ALUMÍNIO", "AMERÍCIO", "ANTIMÔNIO"],
-     ["HIDROGÊNIO", "OURO", "FERRO", "OGANESSÔNIO", "RUTHERFÓRDIO"], ()),
+     ["ACTÍNIO", "ALUMÍNIO", "AMERÍCIO", "ANTIMÓNIO"],
+     ["HIDROGÉNIO", "OXIGÉNIO", "AZOTO", "NÉON", "XÉNON", "OURO", "FERRO",
+      "OGANÉSSON", "RUTHERFÓRDIO"], ()),
     ("07-localidades.txt", 399, 4, 13, "ÁÂÃÇÉÍÓÔÕÚ", False, 0,
      ["ABADES", "ABADIA", "ABILHEIRA", "ABIÚL"],
      ["LISBOA", "PORTO", "COIMBRA", "FARO", "FUNCHAL"], ()),
-    ("09-paises.txt", 185, 4, 14, "ÁÂÃÇÉÍÓÔÕÚ", False, 0,
+    ("09-paises.txt", 184, 4, 14, "ÁÂÃÇÉÍÓÔÕÚ", False, 0,
      ["AFEGANISTÃO", "ALBÂNIA", "ALEMANHA", "ANDORRA"],
      ["PORTUGAL", "BRASIL", "ANGOLA", "MOÇAMBIQUE", "TIMORLESTE", "SAMOA"],
-     ("SAMOA",)),
+     ()),
 ]
 
 
