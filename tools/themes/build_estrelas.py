@@ -12,7 +12,8 @@ Sources (Debian 12 packages):
     field "starProperName") is built into the program as a zlib-compressed Qt
     resource; this script finds and inflates it.  GPL-2+.
   * curated/estrelas-extra.txt: IAU names missing from both (hand-added).
-  * curated/estrelas-exclude.txt: traditional names left out by hand.
+  * curated/estrelas-exclude.txt: names left out by hand (English words,
+    second spellings of a star already listed), IAU ones included.
   * Traditional names (top-up): the same star_names.fab, lines WITHOUT an IAU
     reference, ranked by the brightness of their star.  Magnitudes come from
     stellarium-data's Hipparcos star catalogues
@@ -23,9 +24,12 @@ Sources (Debian 12 packages):
         sources in reference.fab, and the name is not an English epithet with the
         word "star" (Goat Star, Amazon Star...);
       - its entry must pass the theme rules and not be in the list already;
-      - one name per star: the line with most references (ties: first in file);
+      - one name per star: a star that has an IAU name gets no traditional
+        one (Betelgeux, Shedir, Talita ... are second names of Betelgeuse,
+        Shedar, Talitha); otherwise the line with most references (ties:
+        first in file);
       - brightest star first (ties: more references, then lower HIP number);
-      - take exactly as many as the list is short of 485.
+      - take at most as many as the list is short of 485.
 
 Rules applied: components "I"/"II" suffixes dropped (Zubenelgenubi I/II ->
 Zubenelgenubi, Nodus I/II -> Nodus); entries outside 4..15 characters dropped
@@ -104,9 +108,12 @@ def traditional_names(taken, needed, excluded=(), path=FAB):
     Returns [(entry, name, hip, magnitude, sorted refs)]."""
     lines = fab_lines(path)
     iau = {n for _h, n, refs in lines if refs & IAU_REFS}
+    named = {h for h, _n, refs in lines if refs & IAU_REFS}
     best = {}
     for hip, name, refs in lines:
-        if name in iau or name in excluded or len(refs) < MIN_TRAD_REFS:
+        if name in iau or clean(name) in excluded or len(refs) < MIN_TRAD_REFS:
+            continue
+        if hip in named:  # a second name or spelling of a star already listed
             continue
         if re.search(r"\bstar\b", name, re.I):
             continue
@@ -152,10 +159,12 @@ def main():
     fab = fab_names()
     exo = exoplanet_hosts(sys.argv[1] if len(sys.argv) > 1 else BINARY)
     extra = sc.read_curated("estrelas-extra.txt")
-    entries = [clean(n) for n in fab + exo] + [sc.to_entry(n) for n in extra]
-    iau_kept = {e for e in entries if LO <= len(e) <= HI}
     excluded = set(sc.read_curated("estrelas-exclude.txt"))
-    trad = traditional_names(iau_kept, TARGET - len(iau_kept), excluded)
+    dropped_names = {sc.to_entry(n) for n in excluded}
+    entries = [e for e in [clean(n) for n in fab + exo] if e not in dropped_names]
+    entries += [sc.to_entry(n) for n in extra]
+    iau_kept = {e for e in entries if LO <= len(e) <= HI}
+    trad = traditional_names(iau_kept, TARGET - len(iau_kept), dropped_names)
     entries += [t[0] for t in trad]
     final, dropped = sc.finish(entries, FIRST, TARGET, LO, HI, "05-estrelas.txt")
     fab_set = {clean(n) for n in fab}

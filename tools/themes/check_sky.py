@@ -22,9 +22,10 @@ AZ = set("ABCDEFGHIJKLMNOPQRSTUVWXYZ")
 
 RULES = {
     "05-estrelas.txt": dict(
-        count=485, lo=4, hi=15, extra="ÁÂÃÉÌÍÓÖÚ\u0100", hyphens=0,
+        # one name per star, no English words: 471 (see NOTES-sky.md).
+        count=485, expected=471, lo=4, hi=15, extra="ÁÂÃÉÌÍÓÖÚ\u0100", hyphens=0,
         first=["ABSOLUTNO", "ACAMAR", "ACHERNAR", "ACHIRD"],
-        required=["S\u0100MAYA", "AGENA", "REGOR"]),
+        required=["S\u0100MAYA", "HADAR", "REGOR", "BETELGEUSE"]),
     "11-praias.txt": dict(
         # 460 real beaches reached; short of the target by 24 (see NOTES-sky.md).
         count=484, expected=460, lo=4, hi=15, extra="ÁÂÃÇÉÊÍÓÔÕÚ-.", hyphens=4,
