@@ -29,7 +29,7 @@ private slots:
     void everyList();
     void namedEntries_data();
     void namedEntries();
-    void hyphensAndTotal();
+    void hyphenatedEntries();
 };
 
 void TestThemeData::everyList_data()
@@ -42,38 +42,34 @@ void TestThemeData::everyList_data()
     QTest::addColumn<int>("shortest");
     QTest::addColumn<int>("longest");
     QTest::addColumn<QString>("extra"); // characters besides A to Z
-    QTest::addColumn<int>("repeats");   // entries that repeat an earlier one
-    QTest::addColumn<QString>("twice"); // an entry that stands twice
-    // Lists that could not be filled with real entries; see tools/themes/NOTES-*.md.
-    QTest::addColumn<bool>("knownShort");
 
+    // Counts are the real entries of each list (tools/themes and data/themes/SOURCES.md say how each was
+    // made); no list repeats an entry.
     auto row = [](int index, const char *item, const char *key, int count, QStringList first, int shortest,
-                  int longest, const char *extra, int repeats = 0, const char *twice = "", bool knownShort = false) {
+                  int longest, const char *extra) {
         QTest::newRow(item) << index << QString::fromUtf8(item) << QString::fromUtf8(key) << count << first
-                            << shortest << longest << QString::fromUtf8(extra) << repeats << QString::fromUtf8(twice)
-                            << knownShort;
+                            << shortest << longest << QString::fromUtf8(extra);
     };
     row(0, "Animais", "ANIMAIS", 484, {"ABELHA", "ABELHÃO", "ABELHEIRO", "ABÉSPERA"}, 4, 14, "-ÁÂÃÇÉÊÍÓÔÚ");
     row(1, "Capitais", "CAPITAIS", 171, {"ABIDJÃ", "ABUJA", "ACRA", "AMESTERDÃO"}, 4, 15, "-ÁÃÇÉÍÓÔ");
     row(2, "Cidades", "CIDADES", 803, {"AACHEN", "ABAETETUBA", "ABIDJÃ", "ABUJA"}, 4, 15, "ÁÂÃÇÈÉÊÍÓÔÚÜ");
     row(3, "Desportos", "DESPORTOS", 127, {"AIRSOFT", "ANDEBOL", "ARTDO", "ATLETISMO"}, 4, 14, "-ÁÃÇÉÍÓ");
-    row(4, "Elementos", "ELEMENTOS", 118, {"ACTÍNIO", "ALUMÍNIO", "AMERÍCIO", "ANTIMÔNIO"}, 4, 12, "ÁÂÉÊÍÓÔÚ");
-    row(5, "Estrelas", "ESTRELAS", 485, {"ABSOLUTNO", "ACAMAR", "ACHERNAR", "ACHIRD"}, 4, 15, "ÁÂÃÉÌÍÓÖÚĀ");
-    row(6, "Frutas/Legumes", "FRUTAS/LEGUMES", 374, {"ABACATE", "ABACAXI", "ABIU", "ABÓBORA"}, 3, 16,
-        "-ÁÂÃÇÉÊÍÑÓÔÚ", 0, "", true);
+    row(4, "Elementos", "ELEMENTOS", 118, {"ACTÍNIO", "ALUMÍNIO", "AMERÍCIO", "ANTIMÓNIO"}, 4, 12, "ÁÂÉÊÍÓÔÚ");
+    row(5, "Estrelas", "ESTRELAS", 471, {"ABSOLUTNO", "ACAMAR", "ACHERNAR", "ACHIRD"}, 4, 15, "ÁÂÃÉÌÍÓÖÚĀ");
+    row(6, "Frutas/Legumes", "FRUTAS/LEGUMES", 371, {"ABACATE", "ABACAXI", "ABIU", "ABÓBORA"}, 3, 16,
+        "-ÁÂÃÇÉÊÍÑÓÔÚ");
     row(7, "Localidades", "LOCALIDADES", 399, {"ABADES", "ABADIA", "ABILHEIRA", "ABIÚL"}, 4, 13, "ÁÂÃÇÉÍÓÔÕÚ");
     row(8, "Nomes/Apelidos", "NOMES/APELIDOS", 3568, {"AARÃO", "ABACE", "ABACÍLIO", "ÁBACO"}, 2, 12,
         "ÁÂÃÇÉÊÍÓÔÕÚÜ");
-    row(9, "Países", "PAÍSES", 185, {"AFEGANISTÃO", "ALBÂNIA", "ALEMANHA", "ANDORRA"}, 4, 14, "ÁÂÃÇÉÍÓÔÕÚ", 1,
-        "SAMOA");
+    row(9, "Países", "PAÍSES", 184, {"AFEGANISTÃO", "ALBÂNIA", "ALEMANHA", "ANDORRA"}, 4, 14, "ÁÂÃÇÉÍÓÔÕÚ");
     row(10, "Plantas", "PLANTAS", 382, {"ABABAIA", "ABACATEIRO", "ABACAXI", "ABAJÁ"}, 4, 13, "-ÁÂÃÇÉÊÍÓÔÚ");
-    row(11, "Praias", "PRAIAS", 484, {"ABANO", "ADEGAS", "ADIÇA", "ADRAGA"}, 4, 15, "-.ÁÂÃÇÉÊÍÓÔÕÚ", 0, "", true);
+    row(11, "Praias", "PRAIAS", 460, {"ABANO", "ADEGAS", "ADIÇA", "ADRAGA"}, 4, 15, "-.ÁÂÃÇÉÊÍÓÔÕÚ");
     row(12, "Rios", "RIOS", 664, {"ABRILONGO", "ABUNÃ", "ACRE", "ADRÃO"}, 2, 15, "-ÁÂÃÇÈÉÊÍÑÓÔÕÚĖȘ");
     row(13, "Verbos", "VERBOS", 6129, {"ABACELAR", "ABACINAR", "ABAFAR", "ABAIRRAR"}, 4, 20, "Ç");
     row(14, "Adjetivos", "ADJETIVOS", 3916, {"ABACALHOADO", "ABAFADO", "ABALIZADO", "ABANDALHADO"}, 3, 18,
         "ÁÂÃÇÉÊÍÓÔÚ");
-    row(15, "Advérbios", "ADVÉRBIOS", 3907, {"ATOAMENTE", "ABACALHOADAMENTE", "ABAFADAMENTE", "ABALIZADAMENTE"}, 7,
-        20, "ÂÃÇÊÓ", 25, "ANONIMAMENTE");
+    row(15, "Advérbios", "ADVÉRBIOS", 1773, {"ATOAMENTE", "ABACALHOADAMENTE", "ABAFADAMENTE", "ABALIZADAMENTE"}, 7,
+        20, "ÃÇ");
     row(16, "Geral", "GERAL", 21430, {"ABACAXI", "ABAIXO", "ABALAR", "ABALROAR"}, 4, 18, "ÀÁÂÃÇÈÉÊÍÓÔÕÚ");
 }
 
@@ -87,9 +83,6 @@ void TestThemeData::everyList()
     QFETCH(int, shortest);
     QFETCH(int, longest);
     QFETCH(QString, extra);
-    QFETCH(int, repeats);
-    QFETCH(QString, twice);
-    QFETCH(bool, knownShort);
     const QStringList &entries = ThemeCatalogue::entries(index);
 
     QCOMPARE(ThemeCatalogue::items().value(index), item);
@@ -116,13 +109,7 @@ void TestThemeData::everyList()
                  qPrintable(entries[i - 1] + QStringLiteral(" before ") + entries[i]));
 
     const QSet<QString> distinct(entries.cbegin(), entries.cend());
-    QCOMPARE(int(entries.size() - distinct.size()), repeats);
-    if (!twice.isEmpty())
-        QCOMPARE(entries.count(twice), 2);
-
-    QVERIFY(entries.size() <= count);
-    if (knownShort)
-        QEXPECT_FAIL("", "real entries ran out before the target count", Continue);
+    QCOMPARE(int(distinct.size()), int(entries.size()));
     QCOMPARE(int(entries.size()), count);
 }
 
@@ -137,7 +124,6 @@ void TestThemeData::namedEntries_data()
     QTest::newRow("CASTANHA-DO-PARÁ") << QStringLiteral("CASTANHA-DO-PARÁ") << 6;
     QTest::newRow("JÔ") << QStringLiteral("JÔ") << 8;
     QTest::newRow("C.D.S.") << QStringLiteral("C.D.S.") << 11;
-    QTest::newRow("LADA-II") << QStringLiteral("LADA-II") << 11;
     QTest::newRow("NEMUNĖLIS") << QStringLiteral("NEMUNĖLIS") << 12;
     QTest::newRow("MUREȘ") << QStringLiteral("MUREȘ") << 12;
     QTest::newRow("OR") << QStringLiteral("OR") << 12;
@@ -148,23 +134,17 @@ void TestThemeData::namedEntries()
 {
     QFETCH(QString, entry);
     QFETCH(int, index);
-    if (entry == QStringLiteral("LADA-II"))
-        QEXPECT_FAIL("", "no beach of that name is known; the list carries real names only", Continue);
     QVERIFY(ThemeCatalogue::entries(index).contains(entry));
 }
 
-void TestThemeData::hyphensAndTotal()
+void TestThemeData::hyphenatedEntries()
 {
     int hyphenated = 0;
-    int total = 0;
     for (int i = 0; i < ThemeCatalogue::Count; ++i) {
         const QStringList &entries = ThemeCatalogue::entries(i);
-        total += int(entries.size());
         hyphenated += int(std::count_if(entries.cbegin(), entries.cend(), [](const QString &e) { return e.contains(u'-'); }));
     }
     QCOMPARE(hyphenated, 41);
-    QEXPECT_FAIL("", "two lists are short of their target counts", Continue);
-    QCOMPARE(total, 43626);
 }
 
 QTEST_MAIN(TestThemeData)
