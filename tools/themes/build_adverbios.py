@@ -18,9 +18,14 @@ A candidate is kept only when one of these attests it:
     7415 carry m), so its expansion in wportuguese
     (/usr/share/dict/portuguese) is a dictionary's word, not a rule's;
   * real European Portuguese running text shipped by Debian, or the
-    mythes-pt-pt thesaurus (ptext.py).
-The Brazilian dictionary is not enough on its own: its rules put -mente on
-nearly every adjective (it accepts "empregadamente", "deitadamente").
+    mythes-pt-pt thesaurus (ptext.py);
+  * the Brazilian word list wbrazilian (/usr/share/dict/brazilian), which
+    lists 664 -mente adverbs, not one for every adjective.  The entries
+    only it attests are read by hand: check_themes.py fails on any not in
+    curated/european-accept.txt, and Brazilian forms go through
+    curated/brasileirismos.txt ("embaralhadamente").
+The Brazilian hunspell rules are no attestation: they put -mente on nearly
+every adjective (hunspell pt_BR accepts "empregadamente", "deitadamente").
 
 The four first entries are the program's named first entries and stay even
 when no source here attests them; the build prints which those are.
@@ -94,7 +99,8 @@ def attestations():
     """[(label, set of words)]: the sources that attest an adverb."""
     return ([("pt_PT dictionary (wportuguese)", L.attested_pt())]
             + [(label, load()) for label, load in ptext.RUNNING_TEXT]
-            + [(label, load()) for label, load in ptext.SECOND_DICTIONARY])
+            + [(label, load()) for label, load in ptext.SECOND_DICTIONARY]
+            + [("pt_BR word list (wbrazilian)", L.attested_br())])
 
 
 def build():
@@ -112,8 +118,10 @@ def build():
     candidates.update(L.read_curated("adverbios-extra.txt"))
 
     unattested = sorted(w for w in candidates if w not in everywhere)
+    brazilian = L.brazilian_only()
     chosen = sorted((w for w in candidates
-                     if w in everywhere and fits(w) and not classroom.unfit_reason(w)),
+                     if w in everywhere and fits(w) and w not in brazilian
+                     and not classroom.unfit_reason(w)),
                     key=L.pt_sort_key)
     upper = [w.upper() for w in chosen]
     entries = FIRST + [w for w in upper if w not in FIRST]
@@ -132,8 +140,6 @@ def build():
     for label, words in sources:
         print("  %-40s %5d (only this source: %d)"
               % (label, sum(1 for w in chosen if w in words), only[label]))
-    print("  %-40s %5d" % ("pt_BR word list (not enough on its own)",
-                           sum(1 for w in chosen if w in br)))
     return entries
 
 
