@@ -127,6 +127,7 @@ private slots:
     void saveWritesTwoPagePdfOnce();
     void savesNeverShareAName();
     void saveToVanishedFolderKeepsGravar();
+    void saveAfterTheClockIsSetBackDoesNotWait();
     void batchWritesItsBoards_data();
     void batchWritesItsBoards();
     void batchClosedAtFirstMakesNoBoard();
@@ -802,6 +803,23 @@ void TestMainWindow::saveToVanishedFolderKeepsGravar()
     QVERIFY(!QDir(folder).exists());
 }
 
+void TestMainWindow::saveAfterTheClockIsSetBackDoesNotWait()
+{
+    QTemporaryDir dir;
+    ui->folderAnswers = {dir.path()};
+    generate();
+    QTest::mouseClick(control<QPushButton>("bPDF"), Qt::LeftButton);
+    // A time sync puts the clock 90 s back: the next save goes ahead at once.
+    clock.current = clock.current.addSecs(-90);
+    clock.slept = 0;
+    generate();
+    QTest::mouseClick(control<QPushButton>("bPDF"), Qt::LeftButton);
+    QVERIFY2(clock.slept <= 300, qPrintable(QString::number(clock.slept)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"2023030152316.PDF", "2023030153216.PDF"}));
+    QCOMPARE(ui->messages.size(), 2);
+    QVERIFY(ui->messages[1].startsWith(QStringLiteral("Ficheiro gravado:")));
+}
+
 void TestMainWindow::batchWritesItsBoards_data()
 {
     QTest::addColumn<bool>("random");
@@ -952,6 +970,10 @@ void TestMainWindow::batchStopsWhenItsFolderVanishes()
              qPrintable(ui->messages[0]));
     QVERIFY(ui->messages[0].contains(folder));
     QVERIFY(ui->messages[0].contains(QStringLiteral("A pasta não existe.")));
+    // It also says what the batch wrote before the fault, and where.
+    QVERIFY2(ui->messages[0].endsWith(QStringLiteral("\n\nO lote parou. Foram gravados 3 ficheiros completos (de 10) na pasta:\n") +
+                                      QDir::toNativeSeparators(folder)),
+             qPrintable(ui->messages[0]));
     QVERIFY(!QDir(folder).exists());
     QCOMPARE(QFileInfo(folder).exists(), fileInItsPlace);
     // The boards saved before stay whole, and nothing else is there.

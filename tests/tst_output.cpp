@@ -1,12 +1,19 @@
 #include "PdfReader.h"
 #include "output/PdfExporter.h"
 #include "output/PrintLayout.h"
+#include "FakeClock.h"
 #include "output/SafeFileWriter.h"
+#include "output/SaveNameSequence.h"
 #include "output/TimestampName.h"
 
 #include <QDir>
+#include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QColor Silver(192, 192, 192);
@@ -53,6 +60,14 @@ private slots:
     void pdfPagesAndTexts();
     void pdfShowsEveryLetterOfEveryTheme();
     void writerNeverReplacesNorLeavesPartialFiles();
+    void savedFilesTakeTheUmask_data();
+    void savedFilesTakeTheUmask();
+    void writerNamesTheRealCause_data();
+    void writerNamesTheRealCause();
+    void writerRemovesOnlyOurOldLeftovers();
+    void namesNeverWaitForAClockSetBack_data();
+    void namesNeverWaitForAClockSetBack();
+    void pdfDrawsLettersTheMainFontLacks();
 };
 
 void TestOutput::layoutPlacesEverything_data()
@@ -274,6 +289,183 @@ void TestOutput::writerNeverReplacesNorLeavesPartialFiles()
     QVERIFY(!error.isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{"2023030153216.PDF"});
+}
+
+void TestOutput::savedFilesTakeTheUmask_data()
+{
+    QTest::addColumn<bool>("hardLinks");
+    QTest::addColumn<int>("mask");
+    for (const bool links : {true, false})
+        for (const int mask : {022, 002, 027, 077})
+            QTest::addRow("%s, umask %03o", links ? "through a hard link" : "without hard links", mask) << links << mask;
+}
+
+void TestOutput::savedFilesTakeTheUmask()
+{
+    QFETCH(bool, hardLinks);
+    QFETCH(int, mask);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("2023030153216.PDF"));
+    const mode_t before = ::umask(mode_t(mask));
+    QString error;
+    const SafeFileWriter::Result r = hardLinks ? SafeFileWriter::writeNew(path, "pdf", &error)
+                                               : SafeFileWriter::writeExclusive(path, "pdf", &error);
+    ::umask(before);
+    QCOMPARE(r, SafeFileWriter::Result::Written);
+    struct stat info{};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), 0666 & ~mask);
+}
+
+void TestOutput::writerNamesTheRealCause_data()
+{
+    QTest::addColumn<int>("folderLength");
+    QTest::addColumn<bool>("folderExists");
+    QTest::addColumn<QString>("reason");
+    const QString tooLong = QStringLiteral("O caminho é demasiado longo para o sistema de ficheiros.");
+    // The folder fits the system's limit; the file's path in it does not.
+    QTest::newRow("existing folder, 4078 characters") << 4078 << true << tooLong;
+    QTest::newRow("existing folder, 4090 characters") << 4090 << true << tooLong;
+    QTest::newRow("folder path beyond the limit") << 4200 << false << tooLong;
+    QTest::newRow("missing folder") << 60 << false << QStringLiteral("A pasta não existe.");
+}
+
+void TestOutput::writerNamesTheRealCause()
+{
+    QFETCH(int, folderLength);
+    QFETCH(bool, folderExists);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Nested folders of up to 200 characters each, to the exact total length.
+    QString folder = dir.path();
+    while (folder.size() < folderLength) {
+        const qsizetype part = std::min<qsizetype>(200, folderLength - folder.size() - 1);
+        folder += u'/' + QString(std::max<qsizetype>(part, 1), u'p');
+        if (folderExists)
+            QVERIFY(QDir().mkdir(folder));
+    }
+    QCOMPARE(folder.size(), folderLength);
+    QString error;
+    QCOMPARE(SafeFileWriter::writeNew(folder + QStringLiteral("/2023030153216.PDF"), "pdf", &error),
+             SafeFileWriter::Result::Failed);
+    QCOMPARE(error, reason);
+}
+
+void TestOutput::writerRemovesOnlyOurOldLeftovers()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
+    const QDateTime recent = QDateTime::currentDateTime().addSecs(-10);
+    auto makeFile = [&](const QString &name, const QDateTime &modified) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("resto de uma gravação");
+        QVERIFY(f.flush()); // written before the time is set, or the write would renew it
+        QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    makeFile(QStringLiteral(".gravar-Ab3dE9"), old);     // ours, left by a killed save: goes
+    makeFile(QStringLiteral(".gravar-zz9Q01"), old);     // ours: goes
+    makeFile(QStringLiteral(".gravar-Fresh1"), recent);  // maybe a save in progress: stays
+    makeFile(QStringLiteral(".gravar-Ab3dE"), old);      // not our pattern: stays
+    makeFile(QStringLiteral(".gravar-Ab3dE9x"), old);
+    makeFile(QStringLiteral(".gravar-Ab_dE9"), old);
+    makeFile(QStringLiteral("gravar-Ab3dE9"), old);
+    makeFile(QStringLiteral("2023030153216.PDF"), old);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral(".gravar-Pasta1")));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("2023030153216.PDF")), dir.filePath(QStringLiteral(".gravar-Link01"))));
+
+    QString error;
+    QCOMPARE(SafeFileWriter::writeNew(dir.filePath(QStringLiteral("2023030153217.PDF")), "pdf", &error),
+             SafeFileWriter::Result::Written);
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    QCOMPARE(left, (QStringList{".gravar-Ab3dE", ".gravar-Ab3dE9x", ".gravar-Ab_dE9", ".gravar-Fresh1", ".gravar-Link01",
+                                ".gravar-Pasta1", "2023030153216.PDF", "2023030153217.PDF", "gravar-Ab3dE9"}));
+}
+
+void TestOutput::namesNeverWaitForAClockSetBack_data()
+{
+    QTest::addColumn<int>("backMs");      // how far the clock steps back after two saves
+    QTest::addColumn<int>("maxSleptMs");  // the longest the third save may wait
+    QTest::addColumn<bool>("later");      // whether its name still comes after the others
+    QTest::newRow("clock running on") << 0 << 0 << true;
+    QTest::newRow("clock still in the last name's tenth") << 100 << 100 << true;
+    QTest::newRow("a time sync, 90 s back") << 90000 << 0 << false;
+    QTest::newRow("a day back") << 86400000 << 0 << false;
+    QTest::newRow("back to the first name's tenth") << 200 << 200 << true;
+}
+
+void TestOutput::namesNeverWaitForAClockSetBack()
+{
+    QFETCH(int, backMs);
+    QFETCH(int, maxSleptMs);
+    QFETCH(bool, later);
+    FakeClock clock;
+    SaveNameSequence names(clock);
+    QStringList given;
+    for (int i = 0; i < 2; ++i) {
+        given.append(TimestampName::make(names.next()));
+        clock.current = clock.current.addMSecs(100);
+    }
+    clock.current = clock.current.addMSecs(-backMs);
+    clock.slept = 0;
+    const QDateTime third = names.next();
+    given.append(TimestampName::make(third));
+    QVERIFY2(clock.slept <= maxSleptMs, qPrintable(QString::number(clock.slept)));
+    QCOMPARE(QSet<QString>(given.cbegin(), given.cend()).size(), 3);
+    if (later)
+        QVERIFY(given[2].toULongLong() > given[1].toULongLong());
+    else
+        QCOMPARE(third, QDateTime(QDate(2023, 3, 1), QTime(1, 28, 41, 600)).addMSecs(200 - backMs));
+
+    // A name taken by a file from elsewhere moves on at once, never to a name of this run.
+    clock.slept = 0;
+    const QString after = TimestampName::make(names.nextAfterTaken());
+    QCOMPARE(clock.slept, 0);
+    QVERIFY(!given.contains(after));
+}
+
+void TestOutput::pdfDrawsLettersTheMainFontLacks()
+{
+    // Greek, Hebrew and Chinese letters, which Tahoma and Liberation Sans do
+    // not all have, in the board, the word list and the header.
+    const QString letters = QStringLiteral("ΩΨאב中国");
+    PrintLayout::Input in = inputFor(10, 10, 1);
+    in.cellText = [&](int c, int r) { return r == 0 && c < letters.size() ? QString(letters[c]) : QStringLiteral("A"); };
+    in.wordList = QStringList{QStringLiteral("ΑΘΗΝΑ")};
+    PrintGrid g;
+    PrintLayout::FillPrintGrid(g, in);
+    const QByteArray pdf = PdfExporter::render(g, QStringLiteral("Lumarro Sopa de Letras\r\nΕΛΛΑΔΑ"), QStringLiteral("F"),
+                                               QStringLiteral("X"));
+    const PdfReader r = PdfReader::read(pdf);
+    QVERIFY(r.ok);
+    QVERIFY(r.allFontsEmbedded);
+    QVERIFY2(r.pages[0].contains(QStringLiteral("ΑΘΗΝΑ")), qPrintable(r.pages[0].text));
+    QVERIFY(r.pages[0].contains(QStringLiteral("ΕΛΛΑΔΑ")));
+
+    // Each letter is drawn with a glyph of its own: a missing glyph would be
+    // the same empty box for every letter. Cells are compared as pixels.
+    const double scale = 4; // 288 dpi
+    const QImage page = PdfReader::renderPage(pdf, 0, 72 * scale);
+    QVERIFY(!page.isNull());
+    const int off = (28 - 10) / 2;
+    QList<QImage> cells;
+    for (int c = 0; c < letters.size(); ++c) {
+        const QRectF cell(20.0 + (off + 1 + c) * 18, 50.0 + 18, 18, 18);
+        const QImage img = page.copy(QRectF(cell.topLeft() * scale, cell.size() * scale).toRect());
+        bool ink = false;
+        for (int y = 0; y < img.height() && !ink; ++y)
+            for (int x = 0; x < img.width() && !ink; ++x)
+                ink = qGray(img.pixel(x, y)) < 128;
+        QVERIFY2(ink, qPrintable(QString(letters[c])));
+        cells.append(img);
+    }
+    for (int a = 0; a < cells.size(); ++a)
+        for (int b = a + 1; b < cells.size(); ++b)
+            QVERIFY2(cells[a] != cells[b], qPrintable(QString(letters[a]) + QString(letters[b])));
 }
 
 QTEST_GUILESS_MAIN(TestOutput)

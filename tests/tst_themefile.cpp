@@ -68,6 +68,7 @@ private slots:
     void readerRefusesWhatIsNotAFile_data();
     void readerRefusesWhatIsNotAFile();
     void readerReportsMissingPermission();
+    void readerNamesATooLongPath();
 };
 
 void TestThemeFile::utf8Test_data()
@@ -390,6 +391,15 @@ void TestThemeFile::readerReportsMissingPermission()
     const ThemeFileReader::Result r = ThemeFileReader::read(f.fileName());
     QVERIFY(!r.ok());
     QVERIFY2(r.error.contains(QStringLiteral("permissão")), qPrintable(r.error));
+}
+
+void TestThemeFile::readerNamesATooLongPath()
+{
+    const QString path = QDir::tempPath() + u'/' + QString(5000, u'a') + QStringLiteral(".txt");
+    const ThemeFileReader::Result r = ThemeFileReader::read(path);
+    QVERIFY(!r.ok());
+    QVERIFY2(r.error.endsWith(QStringLiteral("o caminho é demasiado longo para o sistema de ficheiros.")),
+             qPrintable(r.error.right(80)));
 }
 
 QTEST_GUILESS_MAIN(TestThemeFile)

@@ -1,34 +1,39 @@
 #include "SafeFileWriter.h"
 
-#include <QDir>
+#include "SystemErrorText.h"
+
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-QString reasonFor(int err)
+constexpr char TempPrefix[] = ".gravar-";
+constexpr int TempRandomLength = 6;
+constexpr mode_t NewFileMode = 0666; // the umask takes away what the user wants
+
+bool isTempName(const char *name)
 {
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("A pasta não existe.");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Não tens permissão para escrever nesta pasta.");
-    case EROFS:
-        return QStringLiteral("A pasta só permite leitura.");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("Não há espaço livre no disco.");
-    default:
-        return QStringLiteral("Erro do sistema %1.").arg(err);
+    const size_t prefix = sizeof(TempPrefix) - 1;
+    if (std::strncmp(name, TempPrefix, prefix) != 0 || std::strlen(name) != prefix + TempRandomLength)
+        return false;
+    for (size_t i = prefix; i < prefix + TempRandomLength; ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
     }
+    return true;
 }
 
 // Writes the whole buffer to an open descriptor and flushes it to disk.
+// On failure errno tells why.
 bool writeAll(int fd, const QByteArray &data)
 {
     qsizetype done = 0;
@@ -44,58 +49,112 @@ bool writeAll(int fd, const QByteArray &data)
     return ::fsync(fd) == 0;
 }
 
-// For file systems without hard links: create the final name exclusively.
-SafeFileWriter::Result writeExclusive(const QByteArray &finalPath, const QByteArray &data, int &err)
+// Writes and closes; on failure returns the error number, else 0.
+int writeAndClose(int fd, const QByteArray &data)
 {
-    const int fd = ::open(finalPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    int err = writeAll(fd, data) ? 0 : errno;
+    if (::close(fd) != 0 && err == 0)
         err = errno;
-        return err == EEXIST ? SafeFileWriter::Result::NameTaken : SafeFileWriter::Result::Failed;
+    return err;
+}
+
+SafeFileWriter::Result failWith(int err, QString *error)
+{
+    if (error)
+        *error = SystemErrorText::forFolder(err);
+    return SafeFileWriter::Result::Failed;
+}
+
+// Creates a new temporary file in the folder; its name goes to `tempPath`.
+// Returns the descriptor, or -1 with errno set.
+int createTemp(const QByteArray &folder, QByteArray &tempPath)
+{
+    static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = folder + '/' + TempPrefix;
+        for (int i = 0; i < TempRandomLength; ++i)
+            tempPath += Letters[QRandomGenerator::global()->bounded(int(sizeof(Letters) - 1))];
+        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
-    const bool ok = writeAll(fd, data);
-    err = errno;
-    if (::close(fd) != 0 && ok)
-        err = errno;
-    if (!ok) {
-        ::unlink(finalPath.constData());
-        return SafeFileWriter::Result::Failed;
-    }
-    return SafeFileWriter::Result::Written;
+    errno = EEXIST;
+    return -1;
 }
 } // namespace
+
+int SafeFileWriter::removeLeftovers(const QString &folder)
+{
+    const QByteArray dirName = QFile::encodeName(folder);
+    DIR *dir = ::opendir(dirName.constData());
+    if (!dir)
+        return 0;
+    const int dirFd = ::dirfd(dir);
+    const time_t now = ::time(nullptr);
+    int removed = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!isTempName(entry->d_name))
+            continue;
+        struct stat info{};
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        // Only plain files of ours that no save of this moment can be writing.
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        if (now - info.st_mtime <= LeftoverAgeSeconds)
+            continue;
+        if (::unlinkat(dirFd, entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+SafeFileWriter::Result SafeFileWriter::writeExclusive(const QString &path, const QByteArray &data, QString *error)
+{
+    const QByteArray finalPath = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    const int fd = ::open(finalPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
+    if (fd < 0)
+        return errno == EEXIST ? Result::NameTaken : failWith(errno, error);
+    if (const int err = writeAndClose(fd, data)) {
+        ::unlink(finalPath.constData());
+        return failWith(err, error);
+    }
+    return Result::Written;
+}
 
 SafeFileWriter::Result SafeFileWriter::writeNew(const QString &path, const QByteArray &data, QString *error)
 {
     const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    const QByteArray folderName = QFile::encodeName(folder);
     const QByteArray finalPath = QFile::encodeName(info.absoluteFilePath());
-    int err = 0;
-    auto fail = [&](int e) {
-        if (error)
-            *error = reasonFor(e);
-        return Result::Failed;
-    };
 
-    if (!info.absoluteDir().exists())
-        return fail(ENOENT);
-    QTemporaryFile temp(info.absoluteDir().filePath(QStringLiteral(".gravar-XXXXXX")));
-    if (!temp.open()) {
-        // The folder may be unwritable, or refuse names starting with a dot.
-        err = errno ? errno : EACCES;
-        return fail(err);
+    // Look at the folder itself, so its own trouble (gone, too long a path,
+    // not searchable) is what the message names.
+    struct stat folderInfo{};
+    if (::stat(folderName.constData(), &folderInfo) != 0)
+        return failWith(errno, error);
+    if (!S_ISDIR(folderInfo.st_mode))
+        return failWith(ENOTDIR, error);
+    removeLeftovers(folder);
+
+    QByteArray tempPath;
+    const int fd = createTemp(folderName, tempPath);
+    if (fd < 0)
+        return failWith(errno, error);
+    if (const int err = writeAndClose(fd, data)) {
+        ::unlink(tempPath.constData());
+        return failWith(err, error);
     }
-    if (!writeAll(temp.handle(), data))
-        return fail(errno);
-    const QByteArray tempPath = QFile::encodeName(temp.fileName());
-    if (::link(tempPath.constData(), finalPath.constData()) == 0)
-        return Result::Written; // the temporary name is removed when `temp` goes
-    err = errno;
+    const int linked = ::link(tempPath.constData(), finalPath.constData());
+    const int err = linked == 0 ? 0 : errno;
+    ::unlink(tempPath.constData());
+    if (linked == 0)
+        return Result::Written;
     if (err == EEXIST)
         return Result::NameTaken;
-    if (err == EPERM || err == ENOTSUP || err == EOPNOTSUPP || err == EMLINK) {
-        const Result r = writeExclusive(finalPath, data, err);
-        if (r == Result::Failed)
-            return fail(err);
-        return r;
-    }
-    return fail(err);
+    if (err == EPERM || err == ENOTSUP || err == EOPNOTSUPP || err == EMLINK)
+        return writeExclusive(path, data, error);
+    return failWith(err, error);
 }

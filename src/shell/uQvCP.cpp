@@ -11,6 +11,7 @@
 #include "output/PdfExporter.h"
 #include "output/PrintLayout.h"
 #include "output/SafeFileWriter.h"
+#include "output/SaveMessages.h"
 #include "output/TimestampName.h"
 #include "output/uLote.h"
 #include "themes/ThemeCatalogue.h"
@@ -461,13 +462,22 @@ void TForm1::bImportarClick()
                                QStringLiteral("Ficheiro Texto (*.TXT *.CSV *.txt *.csv)"), QStringLiteral("TXT"));
     if (!chosen || !QFileInfo::exists(*chosen))
         return;
+    // A big file takes a while to read and decode: the hourglass shows from
+    // the moment it is chosen, and the window takes no command meanwhile.
+    setBusy(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
     ThemeFileReader::Result file = ThemeFileReader::read(*chosen);
+    QStringList lines;
+    if (file.ok())
+        lines = ThemeFileDecoder::decode(file.bytes);
+    file.bytes.clear(); // the lines are all that is needed from here on
+    QApplication::restoreOverrideCursor();
+    setBusy(false);
     if (!file.ok()) {
         m_interaction.message(this, file.error);
         return;
     }
-    QStringList lines = ThemeFileDecoder::decode(file.bytes);
-    file.bytes.clear();
 
     frmImportar->setResult(QDialog::Rejected);
     m_interaction.showModal(frmImportar);
@@ -673,7 +683,7 @@ bool TForm1::bpSaidaClick()
 
 QString TForm1::MakeTimestampName()
 {
-    m_lastfilename = TimestampName::make(m_clock.now());
+    m_lastfilename = TimestampName::make(m_saveNames.next());
     return m_lastfilename;
 }
 
@@ -692,19 +702,13 @@ void TForm1::FillPrintGrid()
     PrintLayout::FillPrintGrid(m_sPDF, in);
 }
 
-std::optional<QString> TForm1::exportPuzzle()
+std::optional<QString> TForm1::exportPuzzle(const QString &batchNote)
 {
     FillPrintGrid();
+    MakeTimestampName();
     for (;;) {
-        // Every save gets a name of its own tenth of a second, later than the last one.
-        const QDateTime now = m_clock.now();
-        const QDateTime tenth = now.addMSecs(-(now.time().msec() % 100));
-        if (m_lastSaveTime.isValid() && tenth <= m_lastSaveTime) {
-            m_clock.sleepMs(100 - now.time().msec() % 100);
-            continue;
-        }
-        const QString name = MakeTimestampName();
-        const QString path = QDir::toNativeSeparators(QDir(m_outputfolder).filePath(name + QStringLiteral(".PDF")));
+        const QString path =
+            QDir::toNativeSeparators(QDir(m_outputfolder).filePath(m_lastfilename + QStringLiteral(".PDF")));
         const QString footer = m_lastfilename + QStringLiteral("  -  ") + authorCredit();
         const QString header = QStringLiteral("Lumarro Sopa de Letras\r\n") + m_themekey;
         const QByteArray pdf = PdfExporter::render(m_sPDF, header, footer, authorCredit());
@@ -712,17 +716,19 @@ std::optional<QString> TForm1::exportPuzzle()
         const SafeFileWriter::Result result =
             pdf.isEmpty() ? SafeFileWriter::Result::Failed : SafeFileWriter::writeNew(path, pdf, &error);
         if (result == SafeFileWriter::Result::NameTaken) {
-            m_lastSaveTime = tenth;
+            // A file from elsewhere holds the name: take the next one at once.
+            m_lastfilename = TimestampName::make(m_saveNames.nextAfterTaken());
             continue;
         }
         if (result == SafeFileWriter::Result::Failed) {
             if (error.isEmpty())
                 error = QStringLiteral("Não foi possível compor o documento PDF.");
-            m_interaction.message(this, QStringLiteral("Não foi possível gravar o ficheiro:\n") + path +
-                                            QStringLiteral("\n") + error);
+            QString text = SaveMessages::saveFailed(path, error);
+            if (!batchNote.isEmpty())
+                text += QStringLiteral("\n\n") + batchNote;
+            m_interaction.message(this, text);
             return std::nullopt;
         }
-        m_lastSaveTime = tenth;
         return path;
     }
 }
@@ -783,7 +789,7 @@ bool TForm1::GenerateBatch()
         Maxwords->setValue(w);
         WordSearchBtnClick();
         settleThemeKey();
-        if (!exportPuzzle())
+        if (!exportPuzzle(SaveMessages::batchStopped(i, n, m_outputfolder)))
             return false;
         bPDF->setEnabled(false);
     }

@@ -5,6 +5,7 @@
 #include "engine/TUsed.h"
 #include "output/BatchSettings.h"
 #include "output/PrintGrid.h"
+#include "output/SaveNameSequence.h"
 #include "view/SolutionTables.h"
 
 #include <QDateTime>
@@ -73,8 +74,9 @@ public:
     // replaces the theme key when given.
     void prepareTheme(const std::optional<QString> &key, bool imported);
     // Lays out and writes the puzzle on show as a new PDF in the output
-    // folder; returns its path, or nothing after telling the user why not.
-    std::optional<QString> exportPuzzle();
+    // folder; returns its path, or nothing after telling the user why not
+    // (with `batchNote`, when given, below the reason).
+    std::optional<QString> exportPuzzle(const QString &batchNote = QString());
 
     // Read access for tests and the output code.
     const Board &board() const { return m_board; }
@@ -146,7 +148,7 @@ private:
     bool m_folderchosen = false;
     QString m_outputfolder;
     QString m_lastfilename;
-    QDateTime m_lastSaveTime; // names of later saves must come after it
+    SaveNameSequence m_saveNames{m_clock}; // names of this run's saves
     BatchSettings m_batch;
     bool m_quitting = false;
     TfrmLote *frmLote = nullptr;

@@ -1,5 +1,7 @@
 #include "ThemeFileReader.h"
 
+#include "output/SystemErrorText.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -14,22 +16,6 @@ QString failure(const QString &path, const QString &reason)
 {
     return QStringLiteral("Não foi possível ler o ficheiro \"%1\":\n%2")
         .arg(QDir::toNativeSeparators(path), reason);
-}
-
-QString reasonFor(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("não tens permissão para o ler.");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("o ficheiro já não existe.");
-    case EISDIR:
-        return QStringLiteral("é uma pasta, não um ficheiro de texto.");
-    default:
-        return QStringLiteral("erro do sistema n.º %1.").arg(error);
-    }
 }
 
 QString reasonForType(mode_t mode)
@@ -63,16 +49,16 @@ ThemeFileReader::Result ThemeFileReader::read(const QString &path)
     // and opening a device can have effects of its own.
     struct stat info{};
     if (::stat(name.constData(), &info) != 0)
-        return {{}, failure(path, reasonFor(errno))};
+        return {{}, failure(path, SystemErrorText::forFile(errno))};
     if (!S_ISREG(info.st_mode))
         return {{}, failure(path, reasonForType(info.st_mode))};
 
     FileDescriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (file.fd < 0)
-        return {{}, failure(path, reasonFor(errno))};
+        return {{}, failure(path, SystemErrorText::forFile(errno))};
     // The name may have been replaced between the two looks.
     if (::fstat(file.fd, &info) != 0)
-        return {{}, failure(path, reasonFor(errno))};
+        return {{}, failure(path, SystemErrorText::forFile(errno))};
     if (!S_ISREG(info.st_mode))
         return {{}, failure(path, reasonForType(info.st_mode))};
     if (info.st_size > MaxBytes)
@@ -92,7 +78,7 @@ ThemeFileReader::Result ThemeFileReader::read(const QString &path)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return {{}, failure(path, reasonFor(errno))};
+            return {{}, failure(path, SystemErrorText::forFile(errno))};
         }
         if (got == 0)
             break;
