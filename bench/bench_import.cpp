@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -65,6 +66,73 @@ void BM_ImportButton_100kLines_Utf8NoMark(benchmark::State &state)
     state.counters["lines"] = 100000;
 }
 
+// A figure of this process's memory from /proc/self/status, in MB: "VmRSS"
+// (resident now) or "VmHWM" (the peak since the last reset).
+double memoryMb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// Starts a new peak: the kernel sets VmHWM back to what is resident now.
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// The whole button on a 100 MB word file (about 9 million lines), one run,
+// with the memory it takes: the peak above what the window held before,
+// and what it still holds once the theme is ready.
+void BM_ImportButton_100MB(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grande.txt"));
+    {
+        QFile f(path);
+        const QByteArray block = wordFile(100000, "\r\n");
+        bool ok = f.open(QIODevice::WriteOnly);
+        while (ok && f.size() < 100LL * 1024 * 1024)
+            ok = f.write(block) == block.size();
+        if (!ok)
+            state.SkipWithError("cannot write the theme file");
+    }
+    Random random(3);
+    FakeClock clock;
+    ScriptedInteraction ui;
+    TForm1 form(random, clock, ui);
+    form.show();
+    QCoreApplication::processEvents();
+    double before = 0;
+    double peak = 0;
+    double after = 0;
+    for (auto _ : state) {
+        ui.messages.clear();
+        ui.fileAnswers.append(path);
+        ui.dialogScripts.append([](QDialog *prompt) {
+            prompt->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("Grande"));
+            prompt->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        });
+        before = memoryMb("VmRSS:");
+        if (!resetPeak())
+            state.SkipWithError("cannot reset the memory peak");
+        form.bImportarClick();
+        peak = memoryMb("VmHWM:");
+        after = memoryMb("VmRSS:");
+        if (ui.messages.size() != 1 || form.Words().isEmpty())
+            state.SkipWithError("the import did not complete");
+    }
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
+    state.counters["lines"] = double(form.importedwords().size());
+    state.counters["peak_MB"] = peak - before;
+    state.counters["kept_MB"] = after - before;
+}
+
 void decodeBench(benchmark::State &state, const QByteArray &file)
 {
     for (auto _ : state) {
@@ -98,6 +166,7 @@ void BM_Decode_50MBBinary(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_ImportButton_100kLines_Utf8NoMark)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportButton_100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK(BM_Decode_100kLines_Utf8NoMark)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Decode_100kLines_Utf16)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Decode_1MShortLines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -113,6 +113,9 @@ private slots:
     void builtInThemeAfterImport();
     void fileWithNoUsableLineGivesAnEmptyTheme();
     void importIsIgnoredWhileGenerating();
+    void oddLettersAreComposedOrLeftOut_data();
+    void oddLettersAreComposedOrLeftOut();
+    void hourglassFromTheMomentTheFileIsChosen();
 };
 
 void TestImportar::init()
@@ -489,6 +492,54 @@ void TestImportar::importIsIgnoredWhileGenerating()
     QVERIFY(!form->importedtheme());
     QCOMPARE(form->themekey(), QStringLiteral("GERAL"));
     QVERIFY(control<QPushButton>("bImportar")->isEnabled());
+}
+
+void TestImportar::oddLettersAreComposedOrLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("words");
+    const QByteArray decomposed = QStringLiteral("ca\u0303o\nmac\u0327a\u0303\n").toUtf8();
+    QTest::newRow("decomposed accents, UTF-8") << decomposed << QStringList{"CÃO", "MAÇÃ"};
+    QTest::newRow("decomposed accents, UTF-16")
+        << encodeFile(QStringLiteral("ca\u0303o\r\nmac\u0327a\u0303\r\n"), QStringLiteral("utf16le-bom"))
+        << QStringList{"CÃO", "MAÇÃ"};
+    QTest::newRow("outside the BMP") << QStringLiteral("gato😀\n𝔸bc\nrato\n").toUtf8() << QStringList{"RATO"};
+    QTest::newRow("a mark with no composed form") << QStringLiteral("q\u0303a\nrato\n").toUtf8() << QStringList{"RATO"};
+    QTest::newRow("controls and DEL") << QByteArray("ga\x7Fto\n\x7F\x7F\nra\x01to\npato\n") << QStringList{"PATO"};
+    QTest::newRow("invisible format characters") << QStringLiteral("pa\u200Bto\nno\u00A0ta\npato\n").toUtf8()
+                                                 << QStringList{"PATO"};
+    QTest::newRow("a clue may hold anything") << QStringLiteral("gato=😀\n").toUtf8() << QStringList{"GATO"};
+}
+
+void TestImportar::oddLettersAreComposedOrLeftOut()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, words);
+    importFile(writeFile(QStringLiteral("tema.txt"), file), QStringLiteral("Letras"));
+    QCOMPARE(ui->messages, QStringList{ReadyMessage});
+    QCOMPARE(sorted(form->Words()), sorted(words));
+    for (const QString &w : form->Words())
+        QVERIFY(WordListPreparation::fitsOneCellEach(w));
+    QCOMPARE(control<QSpinBox>("Maxwords")->maximum(), std::max<int>(1, int(words.size())));
+}
+
+void TestImportar::hourglassFromTheMomentTheFileIsChosen()
+{
+    // The first chance the window has to paint after the file is chosen must
+    // already show the hourglass, before the file is read and before the prompt.
+    std::optional<Qt::CursorShape> shape;
+    bool promptUp = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        shape = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        promptUp = form->findChild<TfrmImportar *>()->isVisible();
+    });
+    ui->fileAnswers.append(writeFile(QStringLiteral("tema.txt"), "gato\nrato\n"));
+    answerName(QStringLiteral("Bichos"));
+    form->bImportarClick();
+    QVERIFY(shape.has_value());
+    QVERIFY(!promptUp);
+    QCOMPARE(*shape, Qt::WaitCursor);
+    QCOMPARE(ui->messages, QStringList{ReadyMessage});
 }
 
 QTEST_MAIN(TestImportar)

@@ -34,19 +34,6 @@ QString fromUtf8(QByteArrayView bytes)
     return decodeAll(QStringConverter::Utf8, bytes);
 }
 
-QString decodeText(QByteArrayView bytes)
-{
-    if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
-        return fromUtf8(bytes.sliced(3));
-    if (startsWith(bytes, {0xFF, 0xFE}))
-        return decodeAll(QStringConverter::Utf16LE, bytes.sliced(2));
-    if (startsWith(bytes, {0xFE, 0xFF}))
-        return decodeAll(QStringConverter::Utf16BE, bytes.sliced(2));
-    QStringDecoder ansi(AnsiCodePage, QStringConverter::Flag::Stateless);
-    Q_ASSERT(ansi.isValid());
-    return ansi.decode(bytes);
-}
-
 // Upper-cases a line character by character; a character whose upper case
 // needs a different number of UTF-16 units stays as it is.
 void raiseInPlace(QString &line)
@@ -70,6 +57,33 @@ void raiseInPlace(QString &line)
     }
 }
 
+// Calls `f` with each line of the bytes, cut as splitLines cuts text.
+template <typename F>
+void forEachLine(QByteArrayView bytes, F f)
+{
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        f(bytes.sliced(start, i - start));
+        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        f(bytes.sliced(start));
+}
+
+bool isAscii(QByteArrayView line)
+{
+    for (char c : line)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 bool hasNonAscii(QStringView line)
 {
     for (QChar c : line)
@@ -82,31 +96,76 @@ bool hasNonAscii(QStringView line)
 QStringList ThemeFileDecoder::decode(QByteArrayView bytes)
 {
     QStringList result = lines(bytes);
-    for (QString &line : result)
+    for (QString &line : result) {
+        // Decomposed accents (C, A, combining tilde) become one letter each;
+        // a line already composed is left as it is, without a copy.
+        line = line.normalized(QString::NormalizationForm_C);
         raiseInPlace(line);
+    }
     return result;
 }
 
 QStringList ThemeFileDecoder::lines(QByteArrayView bytes)
 {
-    QString text = decodeText(bytes);
+    if (startsWith(bytes, {0xFF, 0xFE}) || startsWith(bytes, {0xFE, 0xFF}))
+        return repairedLines(bytes);
+    // UTF-8 and the ANSI code page keep CR, LF and NUL as single bytes of
+    // their own, so the bytes are cut into lines before decoding: only the
+    // lines are ever held, never a second copy of the whole text.
+    const bool markedUtf8 = startsWith(bytes, {0xEF, 0xBB, 0xBF});
+    if (markedUtf8)
+        bytes = bytes.sliced(3);
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+
+    QStringList result;
+    QStringDecoder ansi(AnsiCodePage, QStringConverter::Flag::Stateless);
+    Q_ASSERT(ansi.isValid());
+    QStringEncoder ansiEncoder(AnsiCodePage);
+    forEachLine(bytes, [&](QByteArrayView line) {
+        if (!markedUtf8) {
+            // Read as ANSI text, a line converts back to exactly these bytes.
+            if (isAscii(line))
+                result.append(QString::fromLatin1(line));
+            else
+                result.append(isUtf8(line) ? fromUtf8(line) : ansi.decode(line));
+            return;
+        }
+        QString text = fromUtf8(line);
+        repairLine(text, ansiEncoder);
+        result.append(std::move(text));
+    });
+    return result;
+}
+
+QStringList ThemeFileDecoder::repairedLines(QByteArrayView bytes)
+{
+    // Precondition: the bytes start with a UTF-16 byte-order mark.
+    QString text = startsWith(bytes, {0xFF, 0xFE}) ? decodeAll(QStringConverter::Utf16LE, bytes.sliced(2))
+                                                   : decodeAll(QStringConverter::Utf16BE, bytes.sliced(2));
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
     QStringList result = splitLines(text);
+    text.clear();
 
     QStringEncoder ansi(AnsiCodePage);
     Q_ASSERT(ansi.isValid());
-    for (QString &line : result) {
-        // A line of ASCII characters converts to ASCII bytes, which the test rejects.
-        if (!hasNonAscii(line))
-            continue;
-        ansi.resetState();
-        const QByteArray ansiBytes = ansi.encode(line);
-        if (isUtf8(ansiBytes))
-            line = fromUtf8(ansiBytes);
-    }
+    for (QString &line : result)
+        repairLine(line, ansi);
     return result;
+}
+
+void ThemeFileDecoder::repairLine(QString &line, QStringEncoder &ansi)
+{
+    // A line of ASCII characters converts to ASCII bytes, which the test rejects.
+    if (!hasNonAscii(line))
+        return;
+    ansi.resetState();
+    const QByteArray ansiBytes = ansi.encode(line);
+    if (isUtf8(ansiBytes))
+        line = fromUtf8(ansiBytes);
 }
 
 bool ThemeFileDecoder::isUtf8(QByteArrayView line)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QStringEncoder>
 #include <QStringList>
 
 // Turns the bytes of a theme file into its entries, one per line.
@@ -13,7 +14,8 @@
 class ThemeFileDecoder
 {
 public:
-    // The whole import: lines() and then upperKeepingLength() on each line.
+    // The whole import: lines(), then each line brought to the composed
+    // form (NFC) and raised as upperKeepingLength() does.
     static QStringList decode(QByteArrayView bytes);
 
     // Decoded and repaired lines, not upper-cased. A NUL ends the text.
@@ -30,4 +32,10 @@ public:
     // Raises every character that has a one-character upper-case form;
     // characters whose upper case is longer (ß) stay, so the length never changes.
     static QString upperKeepingLength(QStringView line);
+
+private:
+    // lines() for UTF-16 files: the whole text decoded, then cut.
+    static QStringList repairedLines(QByteArrayView bytes);
+    // Replaces a line by the UTF-8 decoding of its ANSI bytes when they form UTF-8.
+    static void repairLine(QString &line, QStringEncoder &ansi);
 };

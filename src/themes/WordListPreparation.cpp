@@ -42,6 +42,8 @@ WordListPreparation::Prepared WordListPreparation::prepare(const QStringList &en
         QString word = p < 0 ? entry : entry.left(p);
         if (word.contains(u' '))
             word.remove(u' ');
+        if (!fitsOneCellEach(word))
+            continue;
         word = asciiUpper(word);
         // One allocation per entry: the builder sizes the joined text first.
         if (p < 0)
@@ -51,6 +53,30 @@ WordListPreparation::Prepared WordListPreparation::prepare(const QStringList &en
         out.Words.append(word);
     }
     return out;
+}
+
+bool WordListPreparation::fitsOneCellEach(QStringView word)
+{
+    for (const QChar c : word) {
+        if (c.isSurrogate())
+            return false;
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_NotAssigned:
+        case QChar::Other_PrivateUse:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
 }
 
 void WordListPreparation::scramblewords(QStringList &words, Random &random)

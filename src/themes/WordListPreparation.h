@@ -22,8 +22,17 @@ public:
 
     // Trims every entry, drops empty ones and those starting with "*",
     // cleans the word part (spaces removed, ASCII upper case) and keeps the
-    // clue after the first "=" unchanged.
+    // clue after the first "=" unchanged. An entry whose word cannot lie on
+    // the board one character per cell (see fitsOneCellEach) is left out,
+    // as a word that does not fit is.
     static Prepared prepare(const QStringList &entries);
+
+    // True when every character of the word can be one board cell: no
+    // character outside the Basic Multilingual Plane (it takes two UTF-16
+    // units), no combining mark standing alone, no control, format or
+    // unassigned character and no space or separator other than what
+    // cleaning removed.
+    static bool fitsOneCellEach(QStringView word);
 
     // Shuffles in place: for k from the last index down to 2, swaps k with a
     // uniform index below k. Lists of fewer than three entries stay as they are.
