@@ -47,6 +47,16 @@ PdfReader PdfReader::read(const QByteArray &data)
     return r;
 }
 
+QImage PdfReader::renderPage(const QByteArray &data, int page, double dpi)
+{
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::loadFromData(data);
+    if (!doc || page < 0 || page >= doc->numPages())
+        return QImage();
+    doc->setRenderHint(Poppler::Document::Antialiasing, false);
+    doc->setRenderHint(Poppler::Document::TextAntialiasing, false);
+    return doc->page(page)->renderToImage(dpi, dpi);
+}
+
 PdfReader PdfReader::readFile(const QString &path)
 {
     QFile f(path);

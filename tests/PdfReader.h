@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -35,5 +36,7 @@ struct PdfReader
     bool allFontsEmbedded = false;
 
     static PdfReader read(const QByteArray &data);
+    // The page (0-based) drawn to an image at the given resolution; null on failure.
+    static QImage renderPage(const QByteArray &data, int page, double dpi);
     static PdfReader readFile(const QString &path);
 };

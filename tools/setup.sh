@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
   libcairo2-dev libpoppler-qt6-dev poppler-utils
-  fonts-wine fonts-liberation2 fontconfig
+  fonts-wine fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei fontconfig
   libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
   xdotool x11-utils imagemagick

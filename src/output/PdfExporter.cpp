@@ -20,28 +20,68 @@ cairo_status_t appendToArray(void *closure, const unsigned char *data, unsigned 
 
 enum class Align { Left, Centre, Right };
 
-// Draws one line of text inside the box, vertically centred, clipped to it.
+struct Run
+{
+    cairo_font_face_t *face;
+    QByteArray utf8;
+};
+
+// Cuts the text into runs of one face each: the current face where it has
+// the letters, another installed font where it lacks them.
+QList<Run> runsOf(cairo_t *cr, const QString &text)
+{
+    cairo_font_face_t *main = cairo_get_font_face(cr);
+    QList<Run> runs;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        char32_t c = text[i].unicode();
+        qsizetype units = 1;
+        if (text[i].isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            units = 2;
+        }
+        cairo_font_face_t *face = PdfFonts::faceFor(main, c);
+        if (runs.isEmpty() || runs.back().face != face)
+            runs.append(Run{face, QByteArray()});
+        runs.back().utf8 += QStringView(text).mid(i, units).toUtf8();
+        i += units;
+    }
+    return runs;
+}
+
+// Draws one line of text inside the box, vertically centred on the current
+// face's metrics, clipped to it.
 void drawText(cairo_t *cr, const QString &text, double x, double y, double w, double h, Align align)
 {
     if (text.isEmpty())
         return;
-    const QByteArray utf8 = text.toUtf8();
-    cairo_text_extents_t te;
-    cairo_text_extents(cr, utf8.constData(), &te);
+    cairo_font_face_t *main = cairo_get_font_face(cr);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
+    const QList<Run> runs = runsOf(cr, text);
+    double advance = 0;
+    for (const Run &run : runs) {
+        cairo_set_font_face(cr, run.face);
+        cairo_text_extents_t te;
+        cairo_text_extents(cr, run.utf8.constData(), &te);
+        advance += te.x_advance;
+    }
     double tx = x;
     if (align == Align::Centre)
-        tx = x + (w - te.x_advance) / 2;
+        tx = x + (w - advance) / 2;
     else if (align == Align::Right)
-        tx = x + w - te.x_advance;
+        tx = x + w - advance;
     const double baseline = y + (h - (fe.ascent + fe.descent)) / 2 + fe.ascent;
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
     cairo_move_to(cr, tx, baseline);
-    cairo_show_text(cr, utf8.constData());
+    for (const Run &run : runs) {
+        cairo_set_font_face(cr, run.face);
+        cairo_show_text(cr, run.utf8.constData()); // moves the current point past the run
+    }
     cairo_restore(cr);
+    cairo_set_font_face(cr, main);
 }
 
 void drawBands(cairo_t *cr, const QString &header, const QString &footer, int pageNumber)
