@@ -9,7 +9,11 @@
 class ThemeFileReader
 {
 public:
-    static constexpr qint64 MaxBytes = qint64(256) * 1024 * 1024;
+    // The import keeps every line three times over (the lines, the words and
+    // the word=clue entries), about 170 bytes for a short line: a file of
+    // this size of short words already takes some 2 GB, while the longest
+    // real word lists (a whole language's) stay below 20 MB.
+    static constexpr qint64 MaxBytes = qint64(128) * 1024 * 1024;
 
     struct Result
     {
