@@ -2,6 +2,7 @@
 #include "output/PdfExporter.h"
 #include "output/PrintLayout.h"
 #include "FakeClock.h"
+#include "engine/TUsed.h"
 #include "output/SafeFileWriter.h"
 #include "output/SaveNameSequence.h"
 #include "output/TimestampName.h"
@@ -11,6 +12,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <random>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +71,8 @@ private slots:
     void namesNeverWaitForAClockSetBack_data();
     void namesNeverWaitForAClockSetBack();
     void pdfDrawsLettersTheMainFontLacks();
+    void answerKeyOnTheSolutionPage_data();
+    void answerKeyOnTheSolutionPage();
 };
 
 void TestOutput::layoutPlacesEverything_data()
@@ -466,6 +471,93 @@ void TestOutput::pdfDrawsLettersTheMainFontLacks()
     for (int a = 0; a < cells.size(); ++a)
         for (int b = a + 1; b < cells.size(); ++b)
             QVERIFY2(cells[a] != cells[b], qPrintable(QString(letters[a]) + QString(letters[b])));
+}
+
+void TestOutput::answerKeyOnTheSolutionPage_data()
+{
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("n");
+    for (const QSize board : {QSize(10, 10), QSize(20, 10), QSize(20, 20)})
+        for (const int n : {0, 1, 30, 60})
+            QTest::addRow("%dx%d, %d words", board.width(), board.height(), n) << board.width() << board.height() << n;
+}
+
+void TestOutput::answerKeyOnTheSolutionPage()
+{
+    QFETCH(int, h);
+    QFETCH(int, v);
+    QFETCH(int, n);
+    // Words in every direction, of 3 letters up to the board's size, that
+    // cross and overlap as they fall; the board's letters vary by cell.
+    PrintLayout::Input in = inputFor(h, v, n);
+    std::mt19937 engine(uint32_t(h * 1000 + v * 100 + n));
+    QSet<QPoint> wordCells;
+    for (int i = 0; i < n; ++i) {
+        TUsed u;
+        u.direction = directionFromOrdinal(int(engine() % DirectionCount));
+        const int dx = xoffset[ordinal(u.direction)];
+        const int dy = yoffset[ordinal(u.direction)];
+        const int length = 3 + int(engine() % uint32_t(std::min(h, v) - 2));
+        // A start from which the whole word stays on the board.
+        const int xMin = dx < 0 ? length : 1, xMax = dx > 0 ? h - length + 1 : h;
+        const int yMin = dy < 0 ? length : 1, yMax = dy > 0 ? v - length + 1 : v;
+        u.start = QPoint(xMin + int(engine() % uint32_t(xMax - xMin + 1)), yMin + int(engine() % uint32_t(yMax - yMin + 1)));
+        u.word = QString(length, u'X');
+        for (int k = 0; k < length; ++k)
+            wordCells.insert(u.start + QPoint(dx, dy) * k);
+        in.placements.append(u);
+    }
+    PrintGrid g;
+    PrintLayout::FillPrintGrid(g, in);
+    const QByteArray pdf = PdfExporter::render(g, QStringLiteral("Lumarro Sopa de Letras\r\nTESTE"), QStringLiteral("F"),
+                                               QStringLiteral("X"));
+    const PdfReader r = PdfReader::read(pdf);
+    QVERIFY(r.ok);
+    QCOMPARE(r.pages.size(), 2);
+
+    // Placed in the room below the solution lines, within the margins, no smaller than readable.
+    const QRectF key = PdfExporter::answerKeyArea(g);
+    QVERIFY(!key.isNull());
+    const double cell = key.width() / (h + 1);
+    QVERIFY2(cell >= PdfExporter::KeyMinCell, qPrintable(QString::number(cell)));
+    QVERIFY(key.left() >= 20 && key.right() <= 575 && key.top() >= 50 && key.bottom() <= 792);
+    QCOMPARE(key.center().x(), 20 + 28 * 18 / 2.0);
+    const PdfReader::Page &page = r.pages[1];
+    for (const PdfReader::Word &w : page.words) {
+        if (w.text.contains(u'('))
+            QVERIFY2(w.box.bottom() < key.top(), qPrintable(w.text));
+        if (w.box.top() > 55 && w.box.bottom() < 807)
+            QVERIFY2(w.box.left() >= 20 && w.box.right() <= 575 && w.box.top() >= 50 && w.box.bottom() <= 792,
+                     qPrintable(w.text));
+    }
+
+    // The numbers and letters of page 1, each in its key cell.
+    auto centre = [&](int column, int row) { return key.topLeft() + QPointF((column + 0.5) * cell, (row + 0.5) * cell); };
+    const double tolerance = cell / 3;
+    for (int x = 1; x <= h; ++x)
+        QVERIFY2(page.wordsNear(centre(x, 0).x(), centre(x, 0).y(), tolerance).contains(QString::number(x)),
+                 qPrintable(QString::number(x)));
+    for (int y = 1; y <= v; ++y) {
+        QVERIFY(page.wordsNear(centre(0, y).x(), centre(0, y).y(), tolerance).contains(QString::number(y)));
+        for (int x = 1; x <= h; ++x)
+            QVERIFY2(page.wordsNear(centre(x, y).x(), centre(x, y).y(), tolerance).contains(letterAt(x - 1, y - 1)),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+
+    // The bands tint exactly the cells of words: looked at a little above
+    // each letter, clear of its glyph, where a band along any direction lies.
+    const double scale = 4;
+    const QImage image = PdfReader::renderPage(pdf, 1, 72 * scale);
+    QVERIFY(!image.isNull());
+    for (int y = 1; y <= v; ++y) {
+        for (int x = 1; x <= h; ++x) {
+            const QPointF probe = (centre(x, y) - QPointF(0, 0.32 * cell)) * scale;
+            const bool tinted = qBlue(image.pixel(probe.toPoint())) < 225;
+            QVERIFY2(tinted == wordCells.contains(QPoint(x, y)),
+                     qPrintable(QStringLiteral("cell %1,%2 tinted %3").arg(x).arg(y).arg(tinted)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOutput)

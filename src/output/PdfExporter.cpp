@@ -5,6 +5,9 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr double Gray = 128.0 / 255.0;
 constexpr double SilverLevel = 192.0 / 255.0;
@@ -141,7 +144,98 @@ void drawRow(cairo_t *cr, const PrintGrid &grid, int row, double top)
                  left ? Align::Left : Align::Centre);
     }
 }
+// The answer key: the board with its numbers, each word on a rounded band
+// along its direction, the letters of words in black and the others in
+// light grey.
+void drawAnswerKey(cairo_t *cr, const PrintGrid::AnswerKey &key, const QRectF &area)
+{
+    const double cell = area.width() / double(key.columns + 1);
+    const double left = area.left() + cell; // first board column
+    const double top = area.top() + cell;   // first board row
+    auto centre = [&](int column, int row) {
+        return QPointF(left + (column - 0.5) * cell, top + (row - 0.5) * cell);
+    };
+
+    cairo_set_source_rgb(cr, SilverLevel, SilverLevel, SilverLevel);
+    cairo_rectangle(cr, left, area.top(), key.columns * cell, cell);
+    cairo_rectangle(cr, area.left(), top, cell, key.rows * cell);
+    cairo_fill(cr);
+
+    // The bands: a stadium around the line through the word's cell centres.
+    const double radius = 0.42 * cell;
+    QList<bool> inWord(qsizetype(key.columns) * key.rows, false);
+    cairo_new_path(cr);
+    for (const PrintGrid::KeyWord &w : key.words) {
+        if (w.length <= 0)
+            continue;
+        const QPointF first = centre(w.start.x(), w.start.y());
+        const QPoint endCell = w.start + w.step * (w.length - 1);
+        const QPointF last = centre(endCell.x(), endCell.y());
+        const double angle = w.step.isNull() ? 0 : std::atan2(double(w.step.y()), double(w.step.x()));
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, last.x(), last.y(), radius, angle - M_PI / 2, angle + M_PI / 2);
+        cairo_arc(cr, first.x(), first.y(), radius, angle + M_PI / 2, angle + 3 * M_PI / 2);
+        cairo_close_path(cr);
+        for (int i = 0; i < w.length; ++i) {
+            const QPoint c = w.start + w.step * i;
+            if (c.x() >= 1 && c.x() <= key.columns && c.y() >= 1 && c.y() <= key.rows)
+                inWord[(c.y() - 1) * key.columns + c.x() - 1] = true;
+        }
+    }
+    // Translucent, so crossing and overlapping words all stay visible.
+    cairo_set_source_rgba(cr, 1.0, 0.85, 0.3, 0.35);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.75, 0.45, 0.0);
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+
+    cairo_set_font_face(cr, PdfFonts::tahoma());
+    cairo_set_font_size(cr, 0.5 * cell);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (int x = 1; x <= key.columns; ++x)
+        drawText(cr, QString::number(x), left + (x - 1) * cell, area.top(), cell, cell, Align::Centre);
+    for (int y = 1; y <= key.rows; ++y)
+        drawText(cr, QString::number(y), area.left(), top + (y - 1) * cell, cell, cell, Align::Centre);
+    cairo_set_font_size(cr, 0.6 * cell);
+    for (int y = 1; y <= key.rows; ++y) {
+        for (int x = 1; x <= key.columns; ++x) {
+            const double level = inWord[(y - 1) * key.columns + x - 1] ? 0.0 : 0.7;
+            cairo_set_source_rgb(cr, level, level, level);
+            drawText(cr, key.letter(x, y), left + (x - 1) * cell, top + (y - 1) * cell, cell, cell, Align::Centre);
+        }
+    }
+}
 } // namespace
+
+QRectF PdfExporter::answerKeyArea(const PrintGrid &grid)
+{
+    const PrintGrid::AnswerKey &key = grid.answerKey();
+    if (key.columns <= 0 || key.rows <= 0)
+        return QRectF();
+    const QList<int> pages = rowPages(grid);
+    const int lastPage = pages.back();
+    double y = MarginTop;
+    double roomTop = MarginTop;
+    for (int r = 0; r < PrintGrid::Rows; ++r) {
+        if (pages[r] != lastPage)
+            continue;
+        y += grid.rowHeight(r);
+        for (int c = 0; c < PrintGrid::Columns; ++c)
+            if (!grid.cellText(c, r).isEmpty())
+                roomTop = y;
+    }
+    constexpr double Gap = 8; // between the last line of text and the key
+    if (roomTop > MarginTop)
+        roomTop += Gap;
+    const double roomHeight = PageHeight - MarginBottom - roomTop;
+    const double roomWidth = double(PrintGrid::Columns) * PrintGrid::CellSize;
+    const double cell = std::min({KeyMaxCell, roomHeight / double(key.rows + 1), roomWidth / double(key.columns + 1)});
+    if (cell < KeyMinCell)
+        return QRectF();
+    const double width = cell * double(key.columns + 1);
+    const double height = cell * double(key.rows + 1);
+    return QRectF(MarginLeft + (roomWidth - width) / 2, roomTop + (roomHeight - height) / 2, width, height);
+}
 
 QList<int> PdfExporter::rowPages(const PrintGrid &grid)
 {
@@ -184,6 +278,9 @@ QByteArray PdfExporter::render(const PrintGrid &grid, const QString &header, con
         drawRow(cr, grid, r, y);
         y += grid.rowHeight(r);
     }
+    const QRectF keyArea = answerKeyArea(grid);
+    if (!keyArea.isNull())
+        drawAnswerKey(cr, grid.answerKey(), keyArea);
     cairo_show_page(cr);
     const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);

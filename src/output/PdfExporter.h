@@ -3,6 +3,7 @@
 #include "PrintGrid.h"
 
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
 
 // Draws the print grid onto A4 portrait pages (595 x 842 points) with cairo:
@@ -17,6 +18,10 @@ public:
     static constexpr double MarginLeft = 20;
     static constexpr double MarginTop = 50;
     static constexpr double MarginBottom = 50;
+    // The answer key's cells: never larger than the page's own cells, and
+    // never smaller than this, at which its letters are 6 points high.
+    static constexpr double KeyMaxCell = 18;
+    static constexpr double KeyMinCell = 10;
 
     // The header's lines are separated by "\r\n" or "\n". The author goes into
     // the document's author and creator fields. Returns the PDF file's bytes,
@@ -27,4 +32,11 @@ public:
     // The page (0-based) on which each grid row is placed, for callers that
     // need to know the pagination.
     static QList<int> rowPages(const PrintGrid &grid);
+
+    // Where the grid's answer key is drawn on the last page, numbers
+    // included (one row and one column of cells more than the board): in
+    // the room below the last row holding text, centred under the grid's
+    // columns, with square cells scaled to fit. Null when the grid has no
+    // key or the room would make cells smaller than KeyMinCell.
+    static QRectF answerKeyArea(const PrintGrid &grid);
 };

@@ -12,6 +12,7 @@ void PrintGrid::clear()
     m_rowHeight = QList<int>(Rows, CellSize);
     m_merges.clear();
     m_mergeOf = QList<int>(qsizetype(Columns) * Rows, -1);
+    m_answerKey = AnswerKey();
 }
 
 void PrintGrid::setCellText(int column, int row, const QString &text)

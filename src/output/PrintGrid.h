@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QList>
+#include <QPoint>
+#include <QStringList>
 #include <QString>
 
 // The printable page as a table: 28 columns by 80 rows of 18-unit cells, one
@@ -23,9 +25,32 @@ public:
         int rows = 1;
     };
 
+    // One placed word for the answer key: the board column (x) and row (y)
+    // of its first letter counted from 1, the step to the next letter and
+    // the number of letters.
+    struct KeyWord
+    {
+        QPoint start;
+        QPoint step;
+        int length = 0;
+    };
+
+    // The board drawn again on the solution page with its words marked:
+    // `letters` holds the board's rows top to bottom, each left to right.
+    // No key when `columns` is 0.
+    struct AnswerKey
+    {
+        int columns = 0;
+        int rows = 0;
+        QStringList letters;
+        QList<KeyWord> words;
+        QString letter(int column, int row) const { return letters.value((row - 1) * columns + column - 1); }
+    };
+
     PrintGrid();
 
-    // Empties every cell's text, removes every colour and merge and sets all rows to 18.
+    // Empties every cell's text, removes every colour, merge and the answer
+    // key, and sets all rows to 18.
     void clear();
 
     // Preconditions for the setters: 0 <= column < Columns, 0 <= row < Rows.
@@ -33,6 +58,7 @@ public:
     void setCellColor(int column, int row, const QColor &color);
     void setRowHeight(int row, int height);
     void merge(int column, int row, int columns, int rows);
+    void setAnswerKey(const AnswerKey &key) { m_answerKey = key; }
 
     const QString &cellText(int column, int row) const { return m_text[index(column, row)]; }
     // Invalid (no colour) when the cell keeps the white page.
@@ -40,6 +66,7 @@ public:
     int rowHeight(int row) const { return m_rowHeight[row]; }
     int columnWidth(int) const { return CellSize; }
     const QList<Merge> &merges() const { return m_merges; }
+    const AnswerKey &answerKey() const { return m_answerKey; }
     // The merge whose base cell is (column, row), if any.
     const Merge *mergeAt(int column, int row) const;
     // True when the cell lies inside a merged block but is not its base.
@@ -56,4 +83,5 @@ private:
     QList<int> m_rowHeight;
     QList<Merge> m_merges;
     QList<int> m_mergeOf; // per cell: the index of the merge covering it, or -1
+    AnswerKey m_answerKey;
 };

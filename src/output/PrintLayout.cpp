@@ -18,9 +18,20 @@ void PrintLayout::FillPrintGrid(PrintGrid &grid, const Input &in)
         grid.setCellText(off, y, QString::number(y));
         grid.setCellColor(off, y, Silver);
     }
+    PrintGrid::AnswerKey key;
+    key.columns = in.H;
+    key.rows = in.V;
+    for (int y = 1; y <= in.V; ++y)
+        for (int x = 1; x <= in.H; ++x)
+            key.letters.append(in.cellText(x - 1, y - 1));
     for (int x = 1; x <= in.H; ++x)
         for (int y = 1; y <= in.V; ++y)
-            grid.setCellText(off + x, y, in.cellText(x - 1, y - 1));
+            grid.setCellText(off + x, y, key.letter(x, y));
+    for (const TUsed &u : in.placements) {
+        const int d = ordinal(u.direction);
+        key.words.append(PrintGrid::KeyWord{u.start, QPoint(xoffset[d], yoffset[d]), int(u.word.size())});
+    }
+    grid.setAnswerKey(key);
 
     // Word list: three columns of 8 cells; the first columns take the remainder.
     const int q = in.N / 3;

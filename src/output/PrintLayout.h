@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrintGrid.h"
+#include "engine/TUsed.h"
 
 #include <QStringList>
 
@@ -20,10 +21,12 @@ public:
         QStringList wordList;                         // the word list, N lines
         QStringList solutionLines;                    // sorted solution lines, at least N
         int N = 0;                                    // placed words, 0..60
+        QList<TUsed> placements;                      // the placed words, for the answer key
     };
 
     static constexpr int SolutionRow = 44;
 
-    // Replaces the whole previous layout. Preconditions: 1 <= H, V <= 20; 0 <= N <= 60.
+    // Replaces the whole previous layout, answer key included: the board's
+    // letters and the placements. Preconditions: 1 <= H, V <= 20; 0 <= N <= 60.
     static void FillPrintGrid(PrintGrid &grid, const Input &in);
 };

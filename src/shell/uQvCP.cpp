@@ -699,6 +699,7 @@ void TForm1::FillPrintGrid()
     in.wordList = Memo3->toPlainText().split(u'\n');
     in.solutionLines = m_tables.sgSol();
     in.N = m_wordcount;
+    in.placements = m_Usedwords;
     PrintLayout::FillPrintGrid(m_sPDF, in);
 }
 
