@@ -365,7 +365,7 @@ void TForm1::LoadWordList()
                 m_Memo1.clear();
             continue;
         }
-        WordListPreparation::Prepared prepared = WordListPreparation::prepare(activeEntries());
+        WordListPreparation::Prepared prepared = WordListPreparation::prepare(activeEntries(), m_importedtheme);
         m_WordsClues[slot].append(std::move(prepared.WordsClues));
         m_Words[slot] = std::move(prepared.Words);
     }

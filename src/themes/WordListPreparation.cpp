@@ -29,7 +29,7 @@ QString WordListPreparation::asciiUpper(const QString &s)
     return out;
 }
 
-WordListPreparation::Prepared WordListPreparation::prepare(const QStringList &entries)
+WordListPreparation::Prepared WordListPreparation::prepare(const QStringList &entries, bool oneCellEachOnly)
 {
     Prepared out;
     out.WordsClues.reserve(entries.size());
@@ -42,7 +42,7 @@ WordListPreparation::Prepared WordListPreparation::prepare(const QStringList &en
         QString word = p < 0 ? entry : entry.left(p);
         if (word.contains(u' '))
             word.remove(u' ');
-        if (!fitsOneCellEach(word))
+        if (oneCellEachOnly && !fitsOneCellEach(word))
             continue;
         word = asciiUpper(word);
         // One allocation per entry: the builder sizes the joined text first.

@@ -22,10 +22,11 @@ public:
 
     // Trims every entry, drops empty ones and those starting with "*",
     // cleans the word part (spaces removed, ASCII upper case) and keeps the
-    // clue after the first "=" unchanged. An entry whose word cannot lie on
-    // the board one character per cell (see fitsOneCellEach) is left out,
-    // as a word that does not fit is.
-    static Prepared prepare(const QStringList &entries);
+    // clue after the first "=" unchanged. With `oneCellEachOnly` (a file the
+    // user imported), an entry whose word cannot lie on the board one
+    // character per cell (see fitsOneCellEach) is left out, as a word that
+    // does not fit is.
+    static Prepared prepare(const QStringList &entries, bool oneCellEachOnly = false);
 
     // True when every character of the word can be one board cell: no
     // character outside the Basic Multilingual Plane (it takes two UTF-16
