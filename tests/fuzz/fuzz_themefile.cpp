@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString &entry = entries[i];
-        if (entry.size() != lines[i].size())
+        // Entries are the lines in composed form, raised without changing length.
+        if (entry.size() != lines[i].normalized(QString::NormalizationForm_C).size())
             std::abort();
         if (entry.contains(u'\r') || entry.contains(u'\n') || entry.contains(QChar(0)))
             std::abort();
