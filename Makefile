@@ -21,7 +21,8 @@ run: build
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure
 
-# Warnings as errors, then the suite again under AddressSanitizer and UBSan.
+# Warnings as errors (benchmarks included, so they keep compiling), then the
+# suite again under AddressSanitizer and UBSan.
 test-werror: setup
 	cmake -S . -B build-werror -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMARRO_WERROR=ON -DLUMARRO_BENCH=ON
 	cmake --build build-werror
@@ -32,7 +33,10 @@ test-san: setup
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SAN_BUILD) --output-on-failure
 
-bench: build
+# Benchmarks are off in a plain build; this turns them on in $(BUILD).
+bench: setup $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) -DLUMARRO_BENCH=ON
+	cmake --build $(BUILD)
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench-import
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench-window

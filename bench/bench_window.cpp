@@ -4,8 +4,8 @@
 // final message.
 #include "engine/Random.h"
 #include "engine/SystemClock.h"
-#include "shell/Interaction.h"
-#include "shell/SystemFonts.h"
+#include "platform/Interaction.h"
+#include "platform/SystemFonts.h"
 #include "shell/uQvCP.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Interaction.h"
+#include "platform/Interaction.h"
 
 #include <QList>
 #include <QStringList>

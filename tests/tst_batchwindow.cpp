@@ -1,6 +1,6 @@
 #include "output/BatchSettings.h"
 #include "output/uLote.h"
-#include "shell/SystemFonts.h"
+#include "platform/SystemFonts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

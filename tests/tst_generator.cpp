@@ -1,7 +1,7 @@
 #include "PuzzleChecker.h"
 #include "ScriptedRandom.h"
 #include "engine/WordSearchGenerator.h"
-#include "view/WordCollator.h"
+#include "engine/WordCollator.h"
 
 #include <QRegularExpression>
 #include <QTest>

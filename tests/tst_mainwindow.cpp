@@ -3,7 +3,8 @@
 #include "PuzzleChecker.h"
 #include "ScriptedInteraction.h"
 #include "engine/Board.h"
-#include "shell/SystemFonts.h"
+#include "output/PrintLayout.h"
+#include "platform/SystemFonts.h"
 #include "shell/uQvCP.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/WordListPreparation.h"
@@ -123,16 +124,14 @@ private slots:
     void longActionsLeaveTheFocusInPlace();
     void commandsDuringAFillCannotDisturbIt();
     void sizeChangeAfterPuzzleEmptiesBoardModel();
+    void printMatchesTheWindow();
     void saveAsksForFolderFirst();
     void saveWritesTwoPagePdfOnce();
-    void savesNeverShareAName();
     void saveToVanishedFolderKeepsGravar();
     void saveAfterTheClockIsSetBackDoesNotWait();
-    void batchWritesItsBoards_data();
     void batchWritesItsBoards();
     void batchClosedAtFirstMakesNoBoard();
     void batchCloseBoxRunsTheLastConfirmedSettings();
-    void batchStopsWhenItsFolderVanishes_data();
     void batchStopsWhenItsFolderVanishes();
     void commandsDuringABatchCannotDisturbIt();
     void endingTheProgramStopsABatch_data();
@@ -368,8 +367,10 @@ void TestMainWindow::sizeChangeResizesBoardAndRulers()
 
 void TestMainWindow::themeChangePreparesWords_data()
 {
+    // Every theme's preparation is checked on the theme selection itself;
+    // here the window shows a few of them.
     QTest::addColumn<int>("index");
-    for (int i = 0; i < ThemeCatalogue::Count; ++i)
+    for (int i : {0, 9, 16})
         QTest::newRow(qPrintable(ThemeCatalogue::items()[i])) << i;
 }
 
@@ -716,6 +717,30 @@ void TestMainWindow::sizeChangeAfterPuzzleEmptiesBoardModel()
     QVERIFY(control<QPushButton>("bPDF")->isEnabled());
 }
 
+void TestMainWindow::printMatchesTheWindow()
+{
+    control<QSpinBox>("Hsizeedt")->setValue(13);
+    control<QSpinBox>("VSizeedt")->setValue(17);
+    generate();
+    form->FillPrintGrid();
+    const PrintGrid &page = form->sPDF();
+    auto *grid = control<QTableWidget>("BoardGrid");
+    const int off = (PrintGrid::Columns - grid->columnCount()) / 2;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        for (int r = 0; r < grid->rowCount(); ++r)
+            QCOMPARE(page.cellText(off + c + 1, r + 1), grid->item(r, c)->text());
+    // The printed word list, read down each of its three columns in turn, is the list beside the board.
+    QStringList printed;
+    for (int column : {2, 10, 18})
+        for (int r = grid->rowCount() + 2; r < PrintLayout::SolutionRow; ++r)
+            if (!page.cellText(column, r).isEmpty())
+                printed.append(page.cellText(column, r));
+    QStringList shown = memo3Lines();
+    shown.removeLast(); // the text ends with a line break
+    QCOMPARE(printed, shown);
+    QCOMPARE(printed.size(), form->wordcount());
+}
+
 void TestMainWindow::saveAsksForFolderFirst()
 {
     generate();
@@ -767,26 +792,6 @@ void TestMainWindow::saveWritesTwoPagePdfOnce()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
-void TestMainWindow::savesNeverShareAName()
-{
-    QTemporaryDir dir;
-    // A file from before already holds the first name.
-    QFile old(dir.filePath(QStringLiteral("2023030153216.PDF")));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("antigo");
-    old.close();
-    ui->folderAnswers = {dir.path()};
-    for (int i = 0; i < 3; ++i) {
-        generate();
-        QTest::mouseClick(control<QPushButton>("bPDF"), Qt::LeftButton);
-    }
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
-             (QStringList{"2023030153216.PDF", "2023030153217.PDF", "2023030153218.PDF", "2023030153219.PDF"}));
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("antigo"));
-    QVERIFY(clock.slept >= 300);
-}
-
 void TestMainWindow::saveToVanishedFolderKeepsGravar()
 {
     generate();
@@ -820,28 +825,16 @@ void TestMainWindow::saveAfterTheClockIsSetBackDoesNotWait()
     QVERIFY(ui->messages[1].startsWith(QStringLiteral("Ficheiro gravado:")));
 }
 
-void TestMainWindow::batchWritesItsBoards_data()
-{
-    QTest::addColumn<bool>("random");
-    QTest::newRow("fixed 15x15, 12 words") << false;
-    QTest::newRow("random sizes and counts") << true;
-}
-
 void TestMainWindow::batchWritesItsBoards()
 {
-    QFETCH(bool, random);
+    // Random sizes and counts, and the files' order, are checked on the batch
+    // run itself; here the window's settings reach it and it ends on a fresh puzzle.
     QTemporaryDir dir;
     ui->folderAnswers = {dir.path()};
     bool noticeShown = false;
     ui->dialogScripts = {[&](QDialog *d) {
-        if (random) {
-            QTest::mouseClick(d->findChild<QCheckBox *>(QStringLiteral("ckTamTab")), Qt::LeftButton);
-            QTest::mouseClick(d->findChild<QCheckBox *>(QStringLiteral("ckNumPaAleat")), Qt::LeftButton);
-            QVERIFY(!d->findChild<QSpinBox *>(QStringLiteral("nMaxP"))->isEnabled());
-        } else {
-            clickItem(d, QStringLiteral("15x15"));
-            d->findChild<QSpinBox *>(QStringLiteral("nMaxP"))->setValue(12);
-        }
+        clickItem(d, QStringLiteral("15x15"));
+        d->findChild<QSpinBox *>(QStringLiteral("nMaxP"))->setValue(12);
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
         QTimer::singleShot(0, form.get(), [&] { noticeShown = control<QLabel>("pMsgLote")->isVisible(); });
     }};
@@ -852,24 +845,12 @@ void TestMainWindow::batchWritesItsBoards()
     QVERIFY(!control<QLabel>("pMsgLote")->isVisible());
     const QStringList files = pdfFiles(dir.path());
     QCOMPARE(files.size(), 10);
-    qulonglong previous = 0;
     for (const QString &file : files) {
-        QVERIFY(file.endsWith(QStringLiteral(".PDF")));
-        bool ok = false;
-        const qulonglong number = file.chopped(4).toULongLong(&ok);
-        QVERIFY(ok && number > previous);
-        previous = number;
         const PdfReader pdf = PdfReader::readFile(dir.filePath(file));
         QCOMPARE(pdf.pages.size(), 2);
-        const int columns = boardColumns(pdf);
+        QCOMPARE(boardColumns(pdf), 15);
         const int words = int(pdf.pages[1].text.count(QStringLiteral("(C")));
-        if (random) {
-            QVERIFY2(columns >= 10 && columns <= 19, qPrintable(QString::number(columns)));
-            QVERIFY(words >= 1 && words <= 59);
-        } else {
-            QCOMPARE(columns, 15);
-            QVERIFY(words >= 1 && words <= 12);
-        }
+        QVERIFY(words >= 1 && words <= 12);
     }
     // The window ends on a fresh 20 x 20 puzzle.
     QCOMPARE(form->board().hsize(), 20);
@@ -931,16 +912,9 @@ void TestMainWindow::batchCloseBoxRunsTheLastConfirmedSettings()
     QCOMPARE(ui->messages.size(), 2);
 }
 
-void TestMainWindow::batchStopsWhenItsFolderVanishes_data()
-{
-    QTest::addColumn<bool>("fileInItsPlace");
-    QTest::newRow("moved away") << false;
-    QTest::newRow("a file in its place") << true;
-}
-
 void TestMainWindow::batchStopsWhenItsFolderVanishes()
 {
-    QFETCH(bool, fileInItsPlace);
+    // A file taking the folder's place is checked on the batch run itself.
     QTemporaryDir parent;
     const QString folder = parent.filePath(QStringLiteral("sopas"));
     const QString moved = parent.filePath(QStringLiteral("guardadas"));
@@ -957,9 +931,6 @@ void TestMainWindow::batchStopsWhenItsFolderVanishes()
         if (!QDir(folder).exists() || pdfFiles(folder).size() < 3)
             return;
         QVERIFY(QDir().rename(folder, moved));
-        QFile blocker(folder);
-        if (fileInItsPlace)
-            QVERIFY(blocker.open(QIODevice::WriteOnly));
     });
     mover.start(0);
     QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
@@ -974,8 +945,7 @@ void TestMainWindow::batchStopsWhenItsFolderVanishes()
     QVERIFY2(ui->messages[0].endsWith(QStringLiteral("\n\nO lote parou. Foram gravados 3 ficheiros completos (de 10) na pasta:\n") +
                                       QDir::toNativeSeparators(folder)),
              qPrintable(ui->messages[0]));
-    QVERIFY(!QDir(folder).exists());
-    QCOMPARE(QFileInfo(folder).exists(), fileInItsPlace);
+    QVERIFY(!QFileInfo(folder).exists());
     // The boards saved before stay whole, and nothing else is there.
     const QStringList kept = pdfFiles(moved);
     QCOMPARE(kept.size(), 3);

@@ -1,8 +1,8 @@
 #include "FakeClock.h"
 #include "ScriptedInteraction.h"
 #include "engine/Random.h"
-#include "shell/SystemFonts.h"
-#include "shell/VisualStyle.h"
+#include "platform/SystemFonts.h"
+#include "platform/VisualStyle.h"
 #include "shell/uQvCP.h"
 #include "shell/uSobre.h"
 

@@ -1,7 +1,7 @@
 #include "ScriptedRandom.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/WordListPreparation.h"
-#include "view/WordCollator.h"
+#include "engine/WordCollator.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "WordSearchGenerator.h"
 
-#include "view/WordCollator.h"
+#include "engine/WordCollator.h"
 
 #include <algorithm>
 #include <bit>

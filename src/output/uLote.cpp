@@ -1,8 +1,9 @@
 #include "uLote.h"
 
 #include "BatchSettings.h"
-#include "shell/SystemFonts.h"
-#include "shell/WindowPlacement.h"
+#include "platform/SystemFonts.h"
+#include "platform/WindowParts.h"
+#include "platform/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -17,15 +18,6 @@
 #include <QSpinBox>
 
 namespace {
-QFrame *bevel(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(x, y, w, h);
-    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    return f;
-}
-
 // A captioned group of radio items laid out in four columns.
 QButtonGroup *radioGroup(QWidget *parent, const char *name, const QString &caption, const QRect &place,
                          const QStringList &items)
@@ -61,11 +53,11 @@ TfrmLote::TfrmLote(BatchSettings &settings, QWidget *parent) : QDialog(parent), 
     title->setGeometry(153, 8, 164, 25);
     title->setFont(SystemFonts::tahoma(21));
 
-    bevel(this, "Bevel3", 8, 40, 233, 75);
+    WindowParts::bevel(this, 8, 40, 233, 75, "Bevel3");
     rNumeroT = radioGroup(this, "rNumeroT", QStringLiteral("Número de Tabuleiros a Gerar:"), QRect(17, 50, 217, 57),
                           {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("100")});
 
-    bevel(this, "Bevel2", 264, 40, 193, 75);
+    WindowParts::bevel(this, 264, 40, 193, 75, "Bevel2");
     auto *words = new QLabel(QStringLiteral("Número Máximo de Palavras:"), this);
     words->setObjectName(QStringLiteral("Label3"));
     words->setGeometry(274, 50, 168, 16);
@@ -81,7 +73,7 @@ TfrmLote::TfrmLote(BatchSettings &settings, QWidget *parent) : QDialog(parent), 
     ckNumPaAleat->setGeometry(367, 78, 97, 17);
     ckNumPaAleat->setFont(SystemFonts::tahoma(13));
 
-    bevel(this, "Bevel1", 10, 121, 447, 112);
+    WindowParts::bevel(this, 10, 121, 447, 112, "Bevel1");
     QStringList sizes;
     for (int s = 20; s >= 10; --s)
         sizes.append(QStringLiteral("%1x%1").arg(s));

@@ -1,23 +1,16 @@
 #include "uQvCP.h"
 
-#include "Artwork.h"
-#include "Interaction.h"
-#include "SystemFonts.h"
-#include "WindowPlacement.h"
-#include "engine/Clock.h"
-#include "engine/Random.h"
-#include "engine/WordSearchGenerator.h"
+#include "engine/ClockSeed.h"
 #include "output/AuthorCredit.h"
-#include "output/PdfExporter.h"
-#include "output/PrintLayout.h"
-#include "output/SafeFileWriter.h"
-#include "output/SaveMessages.h"
-#include "output/TimestampName.h"
 #include "output/uLote.h"
+#include "platform/Artwork.h"
+#include "platform/Interaction.h"
+#include "platform/SystemFonts.h"
+#include "platform/WindowParts.h"
+#include "platform/WindowPlacement.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
-#include "themes/WordListPreparation.h"
 #include "themes/uImportar.h"
 #include "view/BoardCellDelegate.h"
 #include "view/WordListEdit.h"
@@ -67,14 +60,6 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int
     l->setFont(font);
     l->adjustSize();
     return l;
-}
-
-QFrame *bevel(QWidget *parent, int x, int y, int w, int h)
-{
-    auto *f = new QFrame(parent);
-    f->setGeometry(x, y, w, h);
-    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    return f;
 }
 
 QSpinBox *spin(QWidget *parent, const char *name, int x, int y, int min, int max, int value)
@@ -130,9 +115,11 @@ QTableWidget *ruler(QWidget *parent, const char *name, int rows, int columns)
 } // namespace
 
 TForm1::TForm1(Random &random, Clock &clock, Interaction &interaction, QWidget *parent)
-    : QWidget(parent), m_random(random), m_clock(clock), m_interaction(interaction)
+    : QWidget(parent), m_random(random), m_clock(clock), m_interaction(interaction), m_themes(random),
+      m_puzzle(random), m_saver(clock), m_batchRun(random, clock, m_puzzle, m_themes, m_saver)
 {
     buildLayout();
+    listenToDocument();
     FormCreate();
     // Created after the first theme has loaded and kept hidden until "Sobre".
     frmSobre = new TfrmSobre(this);
@@ -155,10 +142,10 @@ void TForm1::buildLayout()
     for (QFrame *p : {Panel1, Panel2, Panel3})
         p->setFrameStyle(QFrame::Panel | QFrame::Plain);
 
-    bevel(Panel1, 5, 3, 175, 69);
-    bevel(Panel1, 5, 75, 175, 82);
-    bevel(Panel1, 5, 162, 175, 80);
-    bevel(Panel1, 5, 248, 175, 65);
+    WindowParts::bevel(Panel1, 5, 3, 175, 69);
+    WindowParts::bevel(Panel1, 5, 75, 175, 82);
+    WindowParts::bevel(Panel1, 5, 162, 175, 80);
+    WindowParts::bevel(Panel1, 5, 248, 175, 65);
 
     label(Panel1, "Label10", QStringLiteral("Tema:"), 12, 20, SystemFonts::tahoma(13));
     sCat = place(new QComboBox(Panel1), "sCat", 12, 40, 160, 24);
@@ -217,7 +204,7 @@ void TForm1::buildLayout()
     BoardGrid = grid(Panel2, "BoardGrid", 20, 20);
     BoardGrid->move(32, 32);
     BoardGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    BoardGrid->setItemDelegate(new BoardCellDelegate(m_board, m_showdata, m_highlightmode, BoardGrid));
+    BoardGrid->setItemDelegate(new BoardCellDelegate(m_puzzle.board(), m_showdata, m_highlightmode, BoardGrid));
     BoardGrid->setFont(SystemFonts::tahoma(13));
 
     label(Panel3, "Label8", QStringLiteral("Pasta para PDF:"), 5, 11, SystemFonts::tahoma(13));
@@ -225,7 +212,7 @@ void TForm1::buildLayout()
     sEPasta = place(new QLineEdit(Panel3), "sEPasta", 133, 6, 564, 24);
     sEPasta->setFont(SystemFonts::tahoma(13));
     sEPasta->setEnabled(false);
-    bevel(Panel3, 709, 4, 170, 25);
+    WindowParts::bevel(Panel3, 709, 4, 170, 25);
     label(Panel3, "lbAuthor", authorCredit(), 720, 10, SystemFonts::arial(11));
 
     bImportar = button(this, "bImportar", QStringLiteral("Importar"), 100, 12, 75, 25);
@@ -283,16 +270,33 @@ void TForm1::buildLayout()
     connect(Memo3, &WordListEdit::released, this, [this] { Memo3MouseUp(); });
 }
 
+void TForm1::listenToDocument()
+{
+    connect(&m_themes, &ThemeSelection::themeReady, this, [this] {
+        MaxWordSize->setValue(m_themes.longestWordSetting());
+        Memo1Change();
+        Memo3->clear();
+    });
+    connect(&m_puzzle, &Puzzle::boardReset, this, [this] { m_boardScreenStale = true; });
+    // The fill is shown as it happens: each recorded word joins the list, and
+    // the count and the board follow every laying of a word.
+    connect(&m_puzzle, &Puzzle::wordRecorded, this, [this](const QString &word) { Memo3->appendPlainText(word); });
+    connect(&m_puzzle, &Puzzle::wordPlaced, this, [this](int count) {
+        CountLbl->setText(QString::number(count));
+        QCoreApplication::processEvents();
+        showboard();
+    });
+    connect(&m_puzzle, &Puzzle::generated, this, [this] {
+        showboard();
+        CountLbl->setText(QString::number(m_puzzle.wordcount()));
+        const QStringList &list = m_puzzle.wordList();
+        Memo3->setPlainText(list.isEmpty() ? QString() : list.join(u'\n') + u'\n');
+    });
+}
+
 void TForm1::FormCreate()
 {
-    m_importedtheme = false;
     m_highlightmode = false;
-    m_wordlistname = {QStringLiteral("stVerbos"), QString()};
-    for (auto &l : m_Words)
-        l.clear();
-    for (auto &l : m_WordsClues)
-        l.clear();
-    m_Usedwords.clear();
     LoadWordList();
     FitGridToCells(BoardGrid);
     sH->resize(BoardGrid->width(), sH->height());
@@ -324,7 +328,7 @@ void TForm1::FormActivate()
         return;
     m_activated = true;
     SizeedtChange();
-    m_random.seed(static_cast<std::uint64_t>(m_clock.now().toMSecsSinceEpoch()));
+    seedFromClock(m_random, m_clock);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -340,7 +344,7 @@ void TForm1::btSairClick()
 
 void TForm1::endProgram()
 {
-    m_quitting = true; // a running batch stops at its next board
+    m_batchRun.stop(); // a running batch stops at its next board
     QApplication::quit();
 }
 
@@ -349,39 +353,14 @@ void TForm1::btSobreClick()
     m_interaction.showModal(frmSobre);
 }
 
-QStringList TForm1::activeEntries() const
-{
-    if (m_importedtheme)
-        return m_importedwords;
-    return ThemeCatalogue::entries(sCat->currentIndex());
-}
-
 void TForm1::LoadWordList()
 {
-    for (int slot = 0; slot < 2; ++slot) {
-        m_Words[slot].clear();
-        if (m_wordlistname[slot].isEmpty()) {
-            if (slot == 0)
-                m_Memo1.clear();
-            continue;
-        }
-        WordListPreparation::Prepared prepared = WordListPreparation::prepare(activeEntries(), m_importedtheme);
-        m_WordsClues[slot].append(std::move(prepared.WordsClues));
-        m_Words[slot] = std::move(prepared.Words);
-    }
-    WordListPreparation::scramblewords(m_Words[0], m_random);
-    WordListPreparation::scramblewords(m_Words[1], m_random);
-    if (!m_wordlistname[0].isEmpty()) {
-        MaxWordSize->setValue(WordListPreparation::longestWordSetting(m_Words[0]));
-        m_Memo1 = m_Words[0];
-    }
-    Memo1Change();
-    Memo3->clear();
+    m_themes.LoadWordList();
 }
 
 void TForm1::Memo1Change()
 {
-    Maxwords->setMaximum(std::max<int>(1, int(m_Memo1.size())));
+    Maxwords->setMaximum(std::max<int>(1, int(m_themes.Memo1().size())));
 }
 
 void TForm1::MaxwordsChange()
@@ -423,10 +402,11 @@ void TForm1::sCatChange()
 {
     if (m_busy)
         return;
-    prepareTheme(ThemeCatalogue::key(sCat->currentIndex()), false);
+    const int index = sCat->currentIndex();
+    prepareTheme([this, index] { m_themes.selectBuiltIn(index); });
 }
 
-void TForm1::prepareTheme(const std::optional<QString> &key, bool imported)
+void TForm1::prepareTheme(const std::function<void()> &select)
 {
     // The busy picture and hourglass cover the whole preparation; they are
     // painted before it starts, while every command is disabled.
@@ -435,17 +415,10 @@ void TForm1::prepareTheme(const std::optional<QString> &key, bool imported)
     bPDF->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
-    for (auto &l : m_Words)
-        l.clear();
-    for (auto &l : m_WordsClues)
-        l.clear();
-    if (key)
-        m_themekey = *key;
-    m_importedtheme = imported;
     pCoz->show();
     pCoz->raise();
     QCoreApplication::processEvents();
-    LoadWordList();
+    select();
     pCoz->hide();
     QApplication::restoreOverrideCursor();
     setBusy(false);
@@ -484,17 +457,16 @@ void TForm1::bImportarClick()
     // The prompt is accepted only with a name; should it close otherwise, nothing changes.
     if (frmImportar->result() != QDialog::Accepted)
         return;
-    m_importedwords = std::move(lines);
-    m_importedname = frmImportar->importedname();
+    const QString name = frmImportar->importedname();
 
     // With no item selected, picking any built-in theme afterwards is a change.
     {
         const QSignalBlocker quiet(sCat);
         sCat->setCurrentIndex(-1);
     }
-    sCat->setEditText(m_importedname);
+    sCat->setEditText(name);
 
-    prepareTheme(m_importedname, true);
+    prepareTheme([this, &name, &lines] { m_themes.selectImported(name, lines); });
 }
 
 void TForm1::FitGridToCells(QTableWidget *g)
@@ -551,21 +523,20 @@ void TForm1::SizeedtChange()
 
 void TForm1::setboardsize()
 {
-    m_board.allocate(Hsizeedt->value(), VSizeedt->value());
-    m_boardScreenStale = true;
-    m_wordcount = 0;
+    m_puzzle.resize(Hsizeedt->value(), VSizeedt->value());
     Memo1Change(); // the spin box holds its value within the new bound
 }
 
-void TForm1::showboard(bool /*pause*/)
+void TForm1::showboard()
 {
+    const Board &board = m_puzzle.board();
     // Once the screen shows the board model, only the cells whose letter
     // changed need painting again; the fill repaints after every word.
     QRegion changed;
-    for (int c = 0; c < m_board.hsize() && c < BoardGrid->columnCount(); ++c) {
-        for (int r = 0; r < m_board.vsize() && r < BoardGrid->rowCount(); ++r) {
+    for (int c = 0; c < board.hsize() && c < BoardGrid->columnCount(); ++c) {
+        for (int r = 0; r < board.vsize() && r < BoardGrid->rowCount(); ++r) {
             QTableWidgetItem *item = BoardGrid->item(r, c);
-            const QString text(m_board.ch(c + 1, r + 1));
+            const QString text(board.ch(c + 1, r + 1));
             if (item->text() != text) {
                 item->setText(text);
                 changed += BoardGrid->visualItemRect(item);
@@ -585,42 +556,22 @@ void TForm1::WordSearchBtnClick()
         return;
     setBusy(true);
     m_highlightmode = false;
-    m_MX.clear();
     Memo3->raise();
     Memo3->clear();
-    m_Memo2.clear();
     m_showdata = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setboardsize();
-    WordListPreparation::scramblewords(m_Words[0], m_random);
-    WordListPreparation::scramblewords(m_Words[1], m_random);
-    m_Usedwords.clear();
-
-    const GeneratorSettings settings{MinWordSize->value(), MaxWordSize->value(), Maxwords->value()};
-    WordSearchGenerator generator(m_board, m_random);
-    generator.onRecorded = [this](const QString &word) { Memo3->appendPlainText(word); };
-    generator.onPlaced = [this](int count) {
-        m_wordcount = count;
-        CountLbl->setText(QString::number(count));
-        QCoreApplication::processEvents();
-        showboard(true);
-    };
-    const GeneratedPuzzle puzzle = generator.WS_CreateWordFind(m_Words[0], settings);
-    showboard(true);
-
-    m_wordcount = puzzle.wordcount();
-    CountLbl->setText(QString::number(m_wordcount));
-    m_Usedwords = puzzle.usedwords;
-    m_Memo2 = puzzle.solutionLines;
-    m_MX = puzzle.placementLines;
-    Memo3->setPlainText(puzzle.wordList.isEmpty() ? QString() : puzzle.wordList.join(u'\n') + u'\n');
+    m_themes.shuffle();
+    // The puzzle's signals show the fill as it happens.
+    m_puzzle.generate(m_themes.Words(),
+                      GeneratorSettings{MinWordSize->value(), MaxWordSize->value(), Maxwords->value()});
 
     QApplication::restoreOverrideCursor();
     QTextCursor cursor = Memo3->textCursor();
     cursor.setPosition(0);
     cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
     Memo3->setTextCursor(cursor);
-    m_tables.BuildSolutionTables(std::max(Maxwords->value(), m_wordcount), puzzle);
+    m_tables.BuildSolutionTables(std::max(Maxwords->value(), m_puzzle.wordcount()), m_puzzle.result());
     setBusy(false);
     bPDF->setEnabled(true);
 }
@@ -636,7 +587,7 @@ void TForm1::Memo3MouseDown()
     cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
     Memo3->setTextCursor(cursor);
     Memo3->setFocus();
-    if (line < m_wordcount)
+    if (line < m_puzzle.wordcount())
         HighlightPlacedWord(line);
 }
 
@@ -659,11 +610,7 @@ void TForm1::Memo3MouseUp()
 
 void TForm1::settleThemeKey()
 {
-    // The page title names the theme on show: the imported name wins over the box's item.
-    if (const auto key = ThemeCatalogue::key(sCat->currentIndex()))
-        m_themekey = *key;
-    if (m_importedtheme)
-        m_themekey = m_importedname;
+    m_themes.settleThemeKey();
 }
 
 bool TForm1::bpSaidaClick()
@@ -683,55 +630,22 @@ bool TForm1::bpSaidaClick()
 
 QString TForm1::MakeTimestampName()
 {
-    m_lastfilename = TimestampName::make(m_saveNames.next());
-    return m_lastfilename;
+    return m_saver.MakeTimestampName();
 }
 
 void TForm1::FillPrintGrid()
 {
-    PrintLayout::Input in;
-    in.H = Hsizeedt->value();
-    in.V = VSizeedt->value();
-    in.cellText = [this](int c, int r) {
-        const QTableWidgetItem *item = BoardGrid->item(r, c);
-        return item ? item->text() : QString();
-    };
-    in.wordList = Memo3->toPlainText().split(u'\n');
-    in.solutionLines = m_tables.sgSol();
-    in.N = m_wordcount;
-    in.placements = m_Usedwords;
-    PrintLayout::FillPrintGrid(m_sPDF, in);
+    m_saver.FillPrintGrid(m_puzzle);
 }
 
-std::optional<QString> TForm1::exportPuzzle(const QString &batchNote)
+std::optional<QString> TForm1::exportPuzzle()
 {
-    FillPrintGrid();
-    MakeTimestampName();
-    for (;;) {
-        const QString path =
-            QDir::toNativeSeparators(QDir(m_outputfolder).filePath(m_lastfilename + QStringLiteral(".PDF")));
-        const QString footer = m_lastfilename + QStringLiteral("  -  ") + authorCredit();
-        const QString header = QStringLiteral("Lumarro Sopa de Letras\r\n") + m_themekey;
-        const QByteArray pdf = PdfExporter::render(m_sPDF, header, footer, authorCredit());
-        QString error;
-        const SafeFileWriter::Result result =
-            pdf.isEmpty() ? SafeFileWriter::Result::Failed : SafeFileWriter::writeNew(path, pdf, &error);
-        if (result == SafeFileWriter::Result::NameTaken) {
-            // A file from elsewhere holds the name: take the next one at once.
-            m_lastfilename = TimestampName::make(m_saveNames.nextAfterTaken());
-            continue;
-        }
-        if (result == SafeFileWriter::Result::Failed) {
-            if (error.isEmpty())
-                error = QStringLiteral("Não foi possível compor o documento PDF.");
-            QString text = SaveMessages::saveFailed(path, error);
-            if (!batchNote.isEmpty())
-                text += QStringLiteral("\n\n") + batchNote;
-            m_interaction.message(this, text);
-            return std::nullopt;
-        }
-        return path;
+    const PuzzleSaver::Result saved = m_saver.save(m_puzzle, m_outputfolder, m_themes.themekey());
+    if (!saved.ok()) {
+        m_interaction.message(this, saved.error);
+        return std::nullopt;
     }
+    return saved.path;
 }
 
 void TForm1::bPDFClick()
@@ -778,21 +692,24 @@ void TForm1::bLoteClick()
 
 bool TForm1::GenerateBatch()
 {
-    const int n = m_batch.batchcount;
-    m_random.seed(static_cast<std::uint64_t>(m_clock.now().toMSecsSinceEpoch()));
-    for (int i = 0; i < n; ++i) {
-        if (m_quitting)
-            return false;
-        const int s = m_batch.batchrandomsize ? 10 + m_random.below(10) : m_batch.batchsize;
-        const int w = m_batch.batchrandomwords ? 10 + m_random.below(50) : m_batch.batchwords;
-        Hsizeedt->setValue(s);
-        VSizeedt->setValue(s);
-        Maxwords->setValue(w);
+    // Each board is made by the window's own "Gerar", so the notice stays up
+    // while the board is seen filling.
+    const BatchRun::Result result = m_batchRun.run(m_batch, m_outputfolder, [this](int size, int words) {
+        Hsizeedt->setValue(size);
+        VSizeedt->setValue(size);
+        Maxwords->setValue(words);
         WordSearchBtnClick();
-        settleThemeKey();
-        if (!exportPuzzle(SaveMessages::batchStopped(i, n, m_outputfolder)))
-            return false;
-        bPDF->setEnabled(false);
+    });
+    if (result.outcome != BatchRun::Outcome::Failed && result.saved > 0)
+        bPDF->setEnabled(false); // the board on show has been saved
+    switch (result.outcome) {
+    case BatchRun::Outcome::Failed:
+        m_interaction.message(this, result.error);
+        return false;
+    case BatchRun::Outcome::Stopped:
+        return false;
+    case BatchRun::Outcome::Finished:
+        break;
     }
     m_interaction.message(this, QStringLiteral("As sopas foram gravadas na pasta :\n") + m_outputfolder);
     return true;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/Board.h"
-#include "engine/GeneratedPuzzle.h"
-#include "engine/TUsed.h"
+#include "engine/Puzzle.h"
+#include "output/BatchRun.h"
 #include "output/BatchSettings.h"
-#include "output/PrintGrid.h"
-#include "output/SaveNameSequence.h"
+#include "output/PuzzleSaver.h"
+#include "themes/ThemeSelection.h"
 #include "view/SolutionTables.h"
 
 #include <QDateTime>
@@ -13,9 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
-
-#include <array>
 
 class Clock;
 class Interaction;
@@ -33,7 +31,10 @@ class TfrmSobre;
 class WordListEdit;
 
 // The main window: the settings column, the word list, the board with its
-// rulers and the output folder bar, and the state shared by every action.
+// rulers and the output folder bar. The theme, the puzzle, saving and
+// batches live in the document classes below it; the window forwards its
+// events to them, shows what their signals report, and owns only what the
+// screen needs (the highlight, the output folder, the batch settings).
 // Long actions handle pending events between their steps; while one runs,
 // the commands that could start another are disabled and ignored.
 class TForm1 : public QWidget
@@ -64,40 +65,43 @@ public:
     // Methods of the window that the actions share.
     void LoadWordList();
     void setboardsize();
-    void showboard(bool pause);
+    // Brings the board grid in line with the puzzle's board and repaints it.
+    void showboard();
     void HighlightPlacedWord(int row);
     QString MakeTimestampName();
     void FillPrintGrid();
     void settleThemeKey();
-    // Makes the active theme's words the working lists, behind the busy
-    // picture, then shows an empty board and the ready message. `key`
-    // replaces the theme key when given.
-    void prepareTheme(const std::optional<QString> &key, bool imported);
+    // Runs `select` (which picks the theme and prepares its words) behind
+    // the busy picture, then shows an empty board and the ready message.
+    void prepareTheme(const std::function<void()> &select);
     // Lays out and writes the puzzle on show as a new PDF in the output
-    // folder; returns its path, or nothing after telling the user why not
-    // (with `batchNote`, when given, below the reason).
-    std::optional<QString> exportPuzzle(const QString &batchNote = QString());
+    // folder; returns its path, or nothing after telling the user why not.
+    std::optional<QString> exportPuzzle();
 
-    // Read access for tests and the output code.
-    const Board &board() const { return m_board; }
-    int wordcount() const { return m_wordcount; }
-    const QStringList &Words() const { return m_Words[0]; }
-    const QStringList &WordsClues() const { return m_WordsClues[0]; }
-    const QStringList &secondaryWords() const { return m_Words[1]; }
-    const QStringList &Memo1() const { return m_Memo1; }
-    const QStringList &Memo2() const { return m_Memo2; }
-    const QStringList &MX() const { return m_MX; }
-    const QList<TUsed> &Usedwords() const { return m_Usedwords; }
+    // The document the window shows.
+    const ThemeSelection &themes() const { return m_themes; }
+    const Puzzle &puzzle() const { return m_puzzle; }
+
+    // Read access for tests.
+    const Board &board() const { return m_puzzle.board(); }
+    int wordcount() const { return m_puzzle.wordcount(); }
+    const QStringList &Words() const { return m_themes.Words(); }
+    const QStringList &WordsClues() const { return m_themes.WordsClues(); }
+    const QStringList &secondaryWords() const { return m_themes.secondaryWords(); }
+    const QStringList &Memo1() const { return m_themes.Memo1(); }
+    const QStringList &Memo2() const { return m_puzzle.solutionLines(); }
+    const QStringList &MX() const { return m_puzzle.placementLines(); }
+    const QList<TUsed> &Usedwords() const { return m_puzzle.Usedwords(); }
     const SolutionTables &tables() const { return m_tables; }
-    const QString &themekey() const { return m_themekey; }
+    const QString &themekey() const { return m_themes.themekey(); }
     const QString &outputfolder() const { return m_outputfolder; }
-    const QString &lastfilename() const { return m_lastfilename; }
+    const QString &lastfilename() const { return m_saver.lastfilename(); }
     bool folderchosen() const { return m_folderchosen; }
     const BatchSettings &batchSettings() const { return m_batch; }
-    bool importedtheme() const { return m_importedtheme; }
-    const QString &importedname() const { return m_importedname; }
-    const QStringList &importedwords() const { return m_importedwords; }
-    const PrintGrid &sPDF() const { return m_sPDF; }
+    bool importedtheme() const { return m_themes.importedtheme(); }
+    const QString &importedname() const { return m_themes.importedname(); }
+    const QStringList &importedwords() const { return m_themes.importedwords(); }
+    const PrintGrid &sPDF() const { return m_saver.sPDF(); }
     bool highlightmode() const { return m_highlightmode; }
     bool showdata() const { return m_showdata; }
     bool busy() const { return m_busy; }
@@ -110,47 +114,36 @@ protected:
 private:
     void FormCreate();
     void buildLayout();
+    void listenToDocument();
     void Memo1Change();
     void FitGridToCells(QTableWidget *grid);
     void writeRulers();
     void setBusy(bool busy);
     // Ends the event loop; a running batch stops at its next board.
     void endProgram();
-    QStringList activeEntries() const;
 
     Random &m_random;
     Clock &m_clock;
     Interaction &m_interaction;
 
-    // Shared state of the run.
-    Board m_board;
-    int m_wordcount = 0;
+    // The document: the theme, the puzzle on show, saving and batches.
+    ThemeSelection m_themes;
+    Puzzle m_puzzle;
+    PuzzleSaver m_saver;
+    BatchRun m_batchRun;
+
+    // What only the window needs.
+    SolutionTables m_tables; // the placements the word-list presses mark
     bool m_showdata = false;
     bool m_highlightmode = false;
-    bool m_importedtheme = false;
     bool m_activated = false;
     bool m_busy = false;
     bool m_boardScreenStale = true; // the board was reallocated since the grid was last painted whole
     bool m_placed = false;          // centred on the screen at the first showing
     QPointer<QWidget> m_focusBeforeBusy; // where the focus goes back when a long action ends
-    QString m_themekey;
-    std::array<QString, 2> m_wordlistname;     // slot 0 is the primary list
-    std::array<QStringList, 2> m_Words;        // playable words
-    std::array<QStringList, 2> m_WordsClues;   // "WORD=clue" entries
-    QStringList m_importedwords;
-    QString m_importedname;                    // the imported theme's name, ASCII upper case
-    QStringList m_Memo1;                       // copy of the primary word list
-    QStringList m_Memo2;                       // solution lines, placement order
-    QStringList m_MX;                          // placement lines, placement order
-    QList<TUsed> m_Usedwords;
-    SolutionTables m_tables;
-    PrintGrid m_sPDF;
     bool m_folderchosen = false;
     QString m_outputfolder;
-    QString m_lastfilename;
-    SaveNameSequence m_saveNames{m_clock}; // names of this run's saves
     BatchSettings m_batch;
-    bool m_quitting = false;
     TfrmLote *frmLote = nullptr;
 
     // Controls.

@@ -1,8 +1,8 @@
 #include "uSplash.h"
 
-#include "Artwork.h"
-#include "SystemFonts.h"
-#include "WindowPlacement.h"
+#include "platform/Artwork.h"
+#include "platform/SystemFonts.h"
+#include "platform/WindowPlacement.h"
 
 #include <QLabel>
 

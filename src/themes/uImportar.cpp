@@ -1,8 +1,8 @@
 #include "uImportar.h"
 
-#include "shell/Interaction.h"
-#include "shell/SystemFonts.h"
-#include "shell/WindowPlacement.h"
+#include "platform/Interaction.h"
+#include "platform/SystemFonts.h"
+#include "platform/WindowPlacement.h"
 #include "themes/WordListPreparation.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "BoardCellDelegate.h"
 
 #include "engine/Board.h"
-#include "shell/SystemFonts.h"
+#include "platform/SystemFonts.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>

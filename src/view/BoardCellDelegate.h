@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/SystemFonts.h"
+#include "platform/SystemFonts.h"
 
 #include <QStyledItemDelegate>
 

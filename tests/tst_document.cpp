@@ -1,0 +1,446 @@
+#include "FakeClock.h"
+#include "PdfReader.h"
+#include "PuzzleChecker.h"
+#include "engine/Puzzle.h"
+#include "engine/Random.h"
+#include "output/BatchRun.h"
+#include "output/PrintLayout.h"
+#include "output/PuzzleSaver.h"
+#include "themes/ThemeCatalogue.h"
+#include "themes/ThemeSelection.h"
+#include "themes/WordListPreparation.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The document below the windows: theme selection, the puzzle with its
+// signals, saving and batches, driven without any window.
+class TestDocument : public QObject
+{
+    Q_OBJECT
+private:
+    Random random{7};
+    FakeClock clock;
+
+    static QStringList sorted(QStringList list)
+    {
+        list.sort();
+        return list;
+    }
+    static QStringList pdfFiles(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    static int boardColumns(const PdfReader &pdf)
+    {
+        // The column numbers of the ruler above the board on page 1.
+        int columns = 0;
+        for (const PdfReader::Word &w : pdf.pages[0].words)
+            if (qAbs(w.box.center().y() - 59) < 1 && w.text.toInt() > 0)
+                ++columns;
+        return columns;
+    }
+    // Makes a board the way a program without a window does.
+    static BatchRun::BoardMaker maker(Puzzle &puzzle, ThemeSelection &themes)
+    {
+        return [&puzzle, &themes](int size, int words) {
+            puzzle.resize(size, size);
+            themes.shuffle();
+            puzzle.generate(themes.Words(), GeneratorSettings{3, 18, words});
+        };
+    }
+    void checkPuzzle(const Puzzle &puzzle);
+
+private slots:
+    void init() { clock = FakeClock{}; }
+    void builtInThemePreparesItsWords_data();
+    void builtInThemePreparesItsWords();
+    void importedThemeKeepsItsNameUntilABuiltInOne();
+    void puzzleSignalsFollowTheFill();
+    void resizeDropsThePuzzle();
+    void aSeedReproducesThePuzzle();
+    void saveWritesTheNamedTwoPagePdf();
+    void savesNeverShareAName();
+    void saveToVanishedFolderGivesTheReason();
+    void batchWritesItsBoards_data();
+    void batchWritesItsBoards();
+    void batchReseedsFromTheClock();
+    void batchStopsWhenItsFolderVanishes_data();
+    void batchStopsWhenItsFolderVanishes();
+    void stopEndsTheBatchBeforeItsNextBoard();
+};
+
+void TestDocument::checkPuzzle(const Puzzle &puzzle)
+{
+    const QString placed = PuzzleChecker::checkPlacements(puzzle.board(), puzzle.Usedwords());
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
+    const QString filler = PuzzleChecker::checkNoBlank(puzzle.board());
+    QVERIFY2(filler.isEmpty(), qPrintable(filler));
+    const int n = puzzle.wordcount();
+    QCOMPARE(puzzle.Usedwords().size(), n);
+    QCOMPARE(puzzle.wordList().size(), n);
+    QCOMPARE(puzzle.solutionLines().size(), n);
+    QCOMPARE(puzzle.placementLines().size(), n);
+    for (int i = 0; i < n; ++i)
+        QCOMPARE(puzzle.Usedwords()[i].word, puzzle.wordList()[i]);
+}
+
+void TestDocument::builtInThemePreparesItsWords_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < ThemeCatalogue::Count; ++i)
+        QTest::newRow(qPrintable(ThemeCatalogue::items()[i])) << i;
+}
+
+void TestDocument::builtInThemePreparesItsWords()
+{
+    QFETCH(int, index);
+    ThemeSelection themes(random);
+    themes.selectBuiltIn(index == 0 ? 1 : 0); // come from another theme
+    QSignalSpy ready(&themes, &ThemeSelection::themeReady);
+    themes.selectBuiltIn(index);
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(themes.themekey(), ThemeCatalogue::key(index).value());
+    QCOMPARE(themes.index(), index);
+    QVERIFY(!themes.importedtheme());
+    const WordListPreparation::Prepared expected = WordListPreparation::prepare(ThemeCatalogue::entries(index));
+    QCOMPARE(themes.Words().size(), ThemeCatalogue::entries(index).size());
+    QCOMPARE(sorted(themes.Words()), sorted(expected.Words));
+    QCOMPARE(themes.WordsClues(), expected.WordsClues); // only the words are shuffled
+    QVERIFY(themes.secondaryWords().isEmpty());
+    QCOMPARE(themes.Memo1(), themes.Words());
+    QCOMPARE(themes.longestWordSetting(), WordListPreparation::longestWordSetting(expected.Words));
+
+    // A puzzle of the theme's own words follows.
+    Puzzle puzzle(random);
+    puzzle.resize(20, 20);
+    puzzle.generate(themes.Words(), GeneratorSettings{3, themes.longestWordSetting(), 30});
+    QVERIFY(puzzle.wordcount() > 0);
+    checkPuzzle(puzzle);
+    for (const TUsed &u : puzzle.Usedwords())
+        QVERIFY2(expected.Words.contains(u.word), qPrintable(u.word));
+}
+
+void TestDocument::importedThemeKeepsItsNameUntilABuiltInOne()
+{
+    ThemeSelection themes(random);
+    themes.selectBuiltIn(9);
+    const QStringList lines{QStringLiteral("GATO=FELINO"), QStringLiteral("*NOTA"), QStringLiteral("  CÃO  "),
+                            QString(), QStringLiteral("PEIXE DOURADO")};
+    themes.selectImported(QStringLiteral("MEU TEMA"), lines);
+    QCOMPARE(themes.themekey(), QStringLiteral("MEU TEMA"));
+    QVERIFY(themes.importedtheme());
+    QCOMPARE(themes.importedname(), QStringLiteral("MEU TEMA"));
+    QCOMPARE(themes.importedwords(), lines);
+    QCOMPARE(themes.index(), -1);
+    QCOMPARE(sorted(themes.Words()), (QStringList{"CÃO", "GATO", "PEIXEDOURADO"}));
+    QCOMPARE(themes.WordsClues(), (QStringList{"GATO=FELINO", "CÃO=", "PEIXEDOURADO="}));
+    themes.settleThemeKey();
+    QCOMPARE(themes.themekey(), QStringLiteral("MEU TEMA"));
+
+    themes.selectBuiltIn(3);
+    QVERIFY(!themes.importedtheme());
+    themes.settleThemeKey();
+    QCOMPARE(themes.themekey(), ThemeCatalogue::key(3).value());
+    QCOMPARE(themes.Words().size(), ThemeCatalogue::entries(3).size());
+}
+
+void TestDocument::puzzleSignalsFollowTheFill()
+{
+    ThemeSelection themes(random);
+    themes.selectBuiltIn(16);
+    Puzzle puzzle(random);
+    QSignalSpy reset(&puzzle, &Puzzle::boardReset);
+    QSignalSpy recorded(&puzzle, &Puzzle::wordRecorded);
+    QSignalSpy placed(&puzzle, &Puzzle::wordPlaced);
+    QSignalSpy generated(&puzzle, &Puzzle::generated);
+    // What a listener sees at each step: the running count matches the model.
+    QList<int> countsSeen;
+    connect(&puzzle, &Puzzle::wordPlaced, this, [&](int count) {
+        QCOMPARE(puzzle.wordcount(), count);
+        countsSeen.append(count);
+    });
+    puzzle.resize(17, 11);
+    QCOMPARE(reset.size(), 1);
+    puzzle.generate(themes.Words(), GeneratorSettings{3, 18, 25});
+    QCOMPARE(generated.size(), 1);
+    const int n = puzzle.wordcount();
+    QVERIFY(n > 0 && n <= 25);
+    QCOMPARE(recorded.size(), n);
+    QStringList recordedWords;
+    for (const QList<QVariant> &args : recorded)
+        recordedWords.append(args[0].toString());
+    QCOMPARE(sorted(recordedWords), sorted(puzzle.wordList()));
+    QVERIFY(placed.size() >= n); // decoys are laid too
+    QVERIFY(std::is_sorted(countsSeen.begin(), countsSeen.end()));
+    QCOMPARE(countsSeen.back(), n);
+    QCOMPARE(puzzle.board().hsize(), 17);
+    QCOMPARE(puzzle.board().vsize(), 11);
+    checkPuzzle(puzzle);
+}
+
+void TestDocument::resizeDropsThePuzzle()
+{
+    ThemeSelection themes(random);
+    themes.selectBuiltIn(0);
+    Puzzle puzzle(random);
+    puzzle.resize(20, 20);
+    puzzle.generate(themes.Words(), GeneratorSettings{});
+    QVERIFY(puzzle.wordcount() > 0);
+    puzzle.resize(12, 20);
+    QCOMPARE(puzzle.wordcount(), 0);
+    QVERIFY(puzzle.Usedwords().isEmpty());
+    QVERIFY(puzzle.wordList().isEmpty());
+    QVERIFY(puzzle.solutionLines().isEmpty());
+    for (int c = 0; c <= 13; ++c)
+        for (int r = 0; r <= 21; ++r)
+            QCOMPARE(puzzle.board().ch(c, r), QChar(u' '));
+    // The print layout follows the model: a blank board and no words.
+    PuzzleSaver saver(clock);
+    saver.FillPrintGrid(puzzle);
+    const int off = (PrintGrid::Columns - 12) / 2;
+    for (int c = 1; c <= 12; ++c)
+        for (int r = 1; r <= 20; ++r)
+            QCOMPARE(saver.sPDF().cellText(off + c, r), QStringLiteral(" "));
+    for (int r = 22; r < PrintGrid::Rows; ++r)
+        QCOMPARE(saver.sPDF().cellText(2, r), QString());
+}
+
+void TestDocument::aSeedReproducesThePuzzle()
+{
+    auto make = [](std::uint64_t seed) {
+        Random r(seed);
+        ThemeSelection themes(r);
+        themes.selectBuiltIn(5);
+        Puzzle puzzle(r);
+        puzzle.resize(15, 15);
+        puzzle.generate(themes.Words(), GeneratorSettings{});
+        QStringList rows;
+        for (int y = 1; y <= 15; ++y) {
+            QString row;
+            for (int x = 1; x <= 15; ++x)
+                row += puzzle.board().ch(x, y);
+            rows.append(row);
+        }
+        return rows + puzzle.solutionLines();
+    };
+    QCOMPARE(make(2023), make(2023));
+    QVERIFY(make(2023) != make(2024));
+}
+
+void TestDocument::saveWritesTheNamedTwoPagePdf()
+{
+    ThemeSelection themes(random);
+    themes.selectBuiltIn(9);
+    Puzzle puzzle(random);
+    puzzle.resize(20, 20);
+    puzzle.generate(themes.Words(), GeneratorSettings{});
+    QTemporaryDir dir;
+    PuzzleSaver saver(clock);
+    const PuzzleSaver::Result saved = saver.save(puzzle, dir.path(), themes.themekey());
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QCOMPARE(saved.path, QDir::toNativeSeparators(dir.filePath(QStringLiteral("2023030153216.PDF"))));
+    QCOMPARE(saver.lastfilename(), QStringLiteral("2023030153216"));
+    const PdfReader pdf = PdfReader::readFile(saved.path);
+    QVERIFY(pdf.ok);
+    QCOMPARE(pdf.pages.size(), 2);
+    for (const PdfReader::Page &page : pdf.pages) {
+        QVERIFY(page.contains(QStringLiteral("PAÍSES")));
+        QVERIFY(page.contains(QStringLiteral("2023030153216 -")));
+    }
+    QCOMPARE(boardColumns(pdf), 20);
+    for (const TUsed &u : puzzle.Usedwords()) {
+        QVERIFY2(pdf.pages[0].contains(u.word), qPrintable(u.word));
+        QVERIFY2(pdf.pages[1].text.simplified().contains(u.word + QStringLiteral(" (C") + QString::number(u.start.x())),
+                 qPrintable(u.word));
+    }
+}
+
+void TestDocument::savesNeverShareAName()
+{
+    ThemeSelection themes(random);
+    themes.selectBuiltIn(0);
+    Puzzle puzzle(random);
+    PuzzleSaver saver(clock);
+    QTemporaryDir dir;
+    // A file from before already holds the first name.
+    QFile old(dir.filePath(QStringLiteral("2023030153216.PDF")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("antigo");
+    old.close();
+    for (int i = 0; i < 3; ++i) {
+        puzzle.resize(10, 10);
+        puzzle.generate(themes.Words(), GeneratorSettings{});
+        QVERIFY(saver.save(puzzle, dir.path(), themes.themekey()).ok());
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{"2023030153216.PDF", "2023030153217.PDF", "2023030153218.PDF", "2023030153219.PDF"}));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("antigo"));
+    QVERIFY(clock.slept >= 300);
+}
+
+void TestDocument::saveToVanishedFolderGivesTheReason()
+{
+    Puzzle puzzle(random);
+    puzzle.resize(10, 10);
+    PuzzleSaver saver(clock);
+    QString folder;
+    {
+        QTemporaryDir dir;
+        folder = dir.path();
+    }
+    const PuzzleSaver::Result saved = saver.save(puzzle, folder, QStringLiteral("ANIMAIS"));
+    QVERIFY(!saved.ok());
+    QCOMPARE(saved.path, QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("2023030153216.PDF"))));
+    QVERIFY2(saved.error.startsWith(QStringLiteral("Não foi possível gravar o ficheiro:\n") + saved.path + u'\n'),
+             qPrintable(saved.error));
+    QVERIFY(saved.error.contains(QStringLiteral("A pasta não existe.")));
+    QVERIFY(!QDir(folder).exists());
+}
+
+void TestDocument::batchWritesItsBoards_data()
+{
+    QTest::addColumn<bool>("random");
+    QTest::newRow("fixed 15x15, 12 words") << false;
+    QTest::newRow("random sizes and counts") << true;
+}
+
+void TestDocument::batchWritesItsBoards()
+{
+    QFETCH(bool, random);
+    ThemeSelection themes(this->random);
+    themes.selectBuiltIn(0);
+    Puzzle puzzle(this->random);
+    PuzzleSaver saver(clock);
+    BatchRun batch(this->random, clock, puzzle, themes, saver);
+    const BatchSettings settings{10, 15, 12, random, random};
+    QTemporaryDir dir;
+    const BatchRun::Result result = batch.run(settings, dir.path(), maker(puzzle, themes));
+    QVERIFY(result.outcome == BatchRun::Outcome::Finished);
+    QCOMPARE(result.saved, 10);
+    const QStringList files = pdfFiles(dir.path());
+    QCOMPARE(files.size(), 10);
+    qulonglong previous = 0;
+    for (const QString &file : files) {
+        QVERIFY(file.endsWith(QStringLiteral(".PDF")));
+        bool ok = false;
+        const qulonglong number = file.chopped(4).toULongLong(&ok);
+        QVERIFY(ok && number > previous);
+        previous = number;
+        const PdfReader pdf = PdfReader::readFile(dir.filePath(file));
+        QCOMPARE(pdf.pages.size(), 2);
+        QVERIFY(pdf.pages[0].contains(QStringLiteral("ANIMAIS")));
+        const int columns = boardColumns(pdf);
+        const int words = int(pdf.pages[1].text.count(QStringLiteral("(C")));
+        if (random) {
+            QVERIFY2(columns >= 10 && columns <= 19, qPrintable(QString::number(columns)));
+            QVERIFY(words >= 1 && words <= 59);
+        } else {
+            QCOMPARE(columns, 15);
+            QVERIFY(words >= 1 && words <= 12);
+        }
+    }
+}
+
+void TestDocument::batchReseedsFromTheClock()
+{
+    // Two batches at the same clock time draw the same sizes, whatever the
+    // generator held before.
+    auto sizesDrawn = [this](std::uint64_t before) {
+        Random r(before);
+        ThemeSelection themes(r);
+        themes.selectBuiltIn(0);
+        Puzzle puzzle(r);
+        PuzzleSaver saver(clock);
+        BatchRun batch(r, clock, puzzle, themes, saver);
+        QList<int> sizes;
+        QTemporaryDir dir;
+        batch.run(BatchSettings{10, 0, 10, true, false}, dir.path(), [&](int size, int) {
+            sizes.append(size);
+            puzzle.resize(size, size);
+        });
+        return sizes;
+    };
+    clock.current = QDateTime(QDate(2024, 5, 6), QTime(10, 0));
+    const QList<int> first = sizesDrawn(1);
+    clock.current = QDateTime(QDate(2024, 5, 6), QTime(10, 0));
+    QCOMPARE(sizesDrawn(99), first);
+    QVERIFY(std::adjacent_find(first.begin(), first.end(), std::not_equal_to<>()) != first.end());
+}
+
+void TestDocument::batchStopsWhenItsFolderVanishes_data()
+{
+    QTest::addColumn<bool>("fileInItsPlace");
+    QTest::newRow("moved away") << false;
+    QTest::newRow("a file in its place") << true;
+}
+
+void TestDocument::batchStopsWhenItsFolderVanishes()
+{
+    QFETCH(bool, fileInItsPlace);
+    ThemeSelection themes(random);
+    themes.selectBuiltIn(0);
+    Puzzle puzzle(random);
+    PuzzleSaver saver(clock);
+    BatchRun batch(random, clock, puzzle, themes, saver);
+    QTemporaryDir parent;
+    const QString folder = parent.filePath(QStringLiteral("sopas"));
+    const QString moved = parent.filePath(QStringLiteral("guardadas"));
+    QVERIFY(QDir().mkdir(folder));
+    const BatchRun::BoardMaker make = maker(puzzle, themes);
+    // Once three boards are saved the folder is moved away while the fourth is made.
+    const BatchRun::Result result = batch.run(BatchSettings{10, 15, 12, false, false}, folder, [&](int s, int w) {
+        if (QDir(folder).exists() && pdfFiles(folder).size() == 3) {
+            QVERIFY(QDir().rename(folder, moved));
+            QFile blocker(folder);
+            if (fileInItsPlace)
+                QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        make(s, w);
+    });
+    QVERIFY(result.outcome == BatchRun::Outcome::Failed);
+    QCOMPARE(result.saved, 3);
+    QVERIFY2(result.error.startsWith(QStringLiteral("Não foi possível gravar o ficheiro:")), qPrintable(result.error));
+    QVERIFY(result.error.contains(QDir::toNativeSeparators(folder)));
+    QVERIFY(result.error.contains(QStringLiteral("A pasta não existe.")));
+    QCOMPARE(QFileInfo(folder).exists(), fileInItsPlace);
+    // The boards saved before stay whole, and nothing else is there.
+    const QStringList kept = pdfFiles(moved);
+    QCOMPARE(kept.size(), 3);
+    for (const QString &file : kept)
+        QCOMPARE(PdfReader::readFile(QDir(moved).filePath(file)).pages.size(), 2);
+    // The board that could not be saved stays in the puzzle.
+    QCOMPARE(puzzle.board().hsize(), 15);
+    checkPuzzle(puzzle);
+}
+
+void TestDocument::stopEndsTheBatchBeforeItsNextBoard()
+{
+    ThemeSelection themes(random);
+    themes.selectBuiltIn(0);
+    Puzzle puzzle(random);
+    PuzzleSaver saver(clock);
+    BatchRun batch(random, clock, puzzle, themes, saver);
+    QTemporaryDir dir;
+    const BatchRun::BoardMaker make = maker(puzzle, themes);
+    int made = 0;
+    const BatchRun::Result result = batch.run(BatchSettings{10, 10, 10, false, false}, dir.path(), [&](int s, int w) {
+        if (++made == 2)
+            batch.stop(); // asked while the second board is made: that board is still saved
+        make(s, w);
+    });
+    QVERIFY(result.outcome == BatchRun::Outcome::Stopped);
+    QCOMPARE(result.saved, 2);
+    QCOMPARE(pdfFiles(dir.path()).size(), 2);
+    // The request lasts: a later batch makes no board.
+    const BatchRun::Result later = batch.run(BatchSettings{10, 10, 10, false, false}, dir.path(), make);
+    QVERIFY(later.outcome == BatchRun::Outcome::Stopped);
+    QCOMPARE(later.saved, 0);
+    QCOMPARE(made, 2);
+}
+
+QTEST_MAIN(TestDocument)
+#include "tst_document.moc"
