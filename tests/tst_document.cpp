@@ -42,15 +42,6 @@ private:
                 ++columns;
         return columns;
     }
-    // Makes a board the way a program without a window does.
-    static BatchRun::BoardMaker maker(Puzzle &puzzle, ThemeSelection &themes)
-    {
-        return [&puzzle, &themes](int size, int words) {
-            puzzle.resize(size, size);
-            themes.shuffle();
-            puzzle.generate(themes.Words(), GeneratorSettings{3, 18, words});
-        };
-    }
     void checkPuzzle(const Puzzle &puzzle);
 
 private slots:
@@ -318,7 +309,7 @@ void TestDocument::batchWritesItsBoards()
     BatchRun batch(this->random, clock, puzzle, themes, saver);
     const BatchSettings settings{10, 15, 12, random, random};
     QTemporaryDir dir;
-    const BatchRun::Result result = batch.run(settings, dir.path(), maker(puzzle, themes));
+    const BatchRun::Result result = batch.run(settings, dir.path(), BatchRun::generateDirectly(puzzle, themes, 3, 18));
     QVERIFY(result.outcome == BatchRun::Outcome::Finished);
     QCOMPARE(result.saved, 10);
     const QStringList files = pdfFiles(dir.path());
@@ -390,7 +381,7 @@ void TestDocument::batchStopsWhenItsFolderVanishes()
     const QString folder = parent.filePath(QStringLiteral("sopas"));
     const QString moved = parent.filePath(QStringLiteral("guardadas"));
     QVERIFY(QDir().mkdir(folder));
-    const BatchRun::BoardMaker make = maker(puzzle, themes);
+    const BatchRun::BoardMaker make = BatchRun::generateDirectly(puzzle, themes, 3, 18);
     // Once three boards are saved the folder is moved away while the fourth is made.
     const BatchRun::Result result = batch.run(BatchSettings{10, 15, 12, false, false}, folder, [&](int s, int w) {
         if (QDir(folder).exists() && pdfFiles(folder).size() == 3) {
@@ -425,7 +416,7 @@ void TestDocument::stopEndsTheBatchBeforeItsNextBoard()
     PuzzleSaver saver(clock);
     BatchRun batch(random, clock, puzzle, themes, saver);
     QTemporaryDir dir;
-    const BatchRun::BoardMaker make = maker(puzzle, themes);
+    const BatchRun::BoardMaker make = BatchRun::generateDirectly(puzzle, themes, 3, 18);
     int made = 0;
     const BatchRun::Result result = batch.run(BatchSettings{10, 10, 10, false, false}, dir.path(), [&](int s, int w) {
         if (++made == 2)

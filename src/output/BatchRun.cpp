@@ -3,12 +3,23 @@
 #include "PuzzleSaver.h"
 #include "SaveMessages.h"
 #include "engine/ClockSeed.h"
+#include "engine/Puzzle.h"
 #include "engine/Random.h"
 #include "themes/ThemeSelection.h"
 
 BatchRun::BatchRun(Random &random, Clock &clock, Puzzle &puzzle, ThemeSelection &themes, PuzzleSaver &saver)
     : m_random(random), m_clock(clock), m_puzzle(puzzle), m_themes(themes), m_saver(saver)
 {
+}
+
+BatchRun::BoardMaker BatchRun::generateDirectly(Puzzle &puzzle, ThemeSelection &themes, int minWordSize,
+                                                int maxWordSize)
+{
+    return [&puzzle, &themes, minWordSize, maxWordSize](int size, int words) {
+        puzzle.resize(size, size);
+        themes.shuffle();
+        puzzle.generate(themes.Words(), GeneratorSettings{minWordSize, maxWordSize, words});
+    };
 }
 
 BatchRun::Result BatchRun::run(const BatchSettings &settings, const QString &folder, const BoardMaker &makeBoard)
