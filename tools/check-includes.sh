@@ -19,9 +19,10 @@ cd "$src"
 files=$(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
 
 # One line per include: "file<TAB>included name".
-includes=$(for f in $files; do
-  sed -n "s|^[[:space:]]*#[[:space:]]*include[[:space:]]*\"\([^\"]*\)\".*|$f\t\1|p" "$f"
-done)
+# shellcheck disable=SC2086 # the file names hold no blanks
+includes=$(awk '/^[ \t]*#[ \t]*include[ \t]*"/ {
+    s = $0; sub(/^[^"]*"/, "", s); sub(/".*/, "", s); print FILENAME "\t" s
+  }' $files)
 
 awk -F '\t' -v files="$files" '
   function folder(f) { sub(/\/.*/, "", f); return f }
