@@ -1,6 +1,6 @@
 #include "SafeFileWriter.h"
 
-#include "SystemErrorText.h"
+#include "engine/SystemErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "ThemeFileReader.h"
 
-#include "output/SystemErrorText.h"
+#include "engine/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
