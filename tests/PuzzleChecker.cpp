@@ -64,8 +64,19 @@ QString checkFiller(const Board &board, const Board &beforeFill, const QList<TUs
             const QChar ch = board.ch(c, r);
             if (ch == u' ')
                 return QStringLiteral("blank cell at (%1,%2)").arg(c).arg(r);
-            if (beforeFill.ch(c, r) == u' ' && !fillerAllowed.contains(ch))
-                return QStringLiteral("filler cell (%1,%2) holds '%3', no placed word has it").arg(c).arg(r).arg(ch);
+            if (beforeFill.ch(c, r) == u' ' && !fillerAllowed.contains(ch)) {
+                bool forced = ch >= u'A' && ch <= u'Z';
+                Board trial = board;
+                for (auto it = fillerAllowed.cbegin(); forced && it != fillerAllowed.cend(); ++it) {
+                    trial.at(c, r).ch = *it;
+                    bool twice = false;
+                    for (const TUsed &u : used)
+                        twice = twice || readings(trial, u.word) > 1;
+                    forced = twice;
+                }
+                if (!forced)
+                    return QStringLiteral("filler cell (%1,%2) holds '%3', no placed word has it").arg(c).arg(r).arg(ch);
+            }
             if (beforeFill.ch(c, r) != u' ' && beforeFill.ch(c, r) != ch)
                 return QStringLiteral("filler overwrote cell (%1,%2)").arg(c).arg(r);
         }
@@ -95,6 +106,48 @@ int occurrences(const Board &board, const QString &word)
                     ++n;
             }
     return n;
+}
+
+int readings(const Board &board, const QString &word)
+{
+    // A reading is its pair of end cells, the lower one first, so that the
+    // two ways of reading a palindrome give the same pair.
+    QSet<std::pair<int, int>> seen;
+    const int len = int(word.size());
+    const int cells = (board.hsize() + 2) * (board.vsize() + 2);
+    for (int c = 1; c <= board.hsize(); ++c)
+        for (int r = 1; r <= board.vsize(); ++r) {
+            if (board.ch(c, r) != word[0])
+                continue;
+            for (int d = 0; d < 8; ++d) {
+                int dx = 0;
+                int dy = 0;
+                step(static_cast<TDir>(d), dx, dy);
+                const int ec = c + (len - 1) * dx;
+                const int er = r + (len - 1) * dy;
+                if (ec < 1 || ec > board.hsize() || er < 1 || er > board.vsize())
+                    continue;
+                int k = 1;
+                while (k < len && board.ch(c + k * dx, r + k * dy) == word[k])
+                    ++k;
+                if (k < len)
+                    continue;
+                const int a = r * cells + c;
+                const int b = er * cells + ec;
+                seen.insert({std::min(a, b), std::max(a, b)});
+            }
+        }
+    return int(seen.size());
+}
+
+QString checkExactlyOneReading(const Board &board, const QStringList &words)
+{
+    for (const QString &w : words) {
+        const int n = readings(board, w);
+        if (n != 1)
+            return QStringLiteral("%1 reads %2 times").arg(w).arg(n);
+    }
+    return QString();
 }
 
 } // namespace PuzzleChecker

@@ -2,7 +2,10 @@
 #include "ScriptedRandom.h"
 #include "engine/WordSearchGenerator.h"
 #include "engine/WordCollator.h"
+#include "themes/ThemeCatalogue.h"
+#include "themes/WordListPreparation.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -53,6 +56,14 @@ private slots:
     void fillerWalksColumnsAndWeights();
     void noWordMeansUniformLetters();
     void limitEndsFirstPass();
+    void everyListedWordReadsOnce_data();
+    void everyListedWordReadsOnce();
+    void wordsThatWouldReadTwiceAreLeftOut_data();
+    void wordsThatWouldReadTwiceAreLeftOut();
+    void layingThatMakesASecondReadingIsRefused_data();
+    void layingThatMakesASecondReadingIsRefused();
+    void fixedSeedsGiveKnownPuzzles_data();
+    void fixedSeedsGiveKnownPuzzles();
 };
 
 void TestGenerator::everySizeGivesACorrectPuzzle_data()
@@ -249,7 +260,8 @@ void TestGenerator::placementMatchesPlainExhaustiveScan_data()
 
 // Lays random words on random boards of a three-letter alphabet, where
 // overlaps, conflicts and ties are frequent, and compares the place chosen
-// with a plain walk over every cell and direction in scan order.
+// with a plain walk over every cell and direction in scan order. A word that
+// would read a second time at that place is left out.
 void TestGenerator::placementMatchesPlainExhaustiveScan()
 {
     QFETCH(double, density);
@@ -299,14 +311,25 @@ void TestGenerator::placementMatchesPlainExhaustiveScan()
                 }
             }
         }
+        // At the best place the word must read only there; otherwise it is left out.
+        bool readsOnce = false;
+        if (best >= 0) {
+            Board laid = board;
+            int dx = 0;
+            int dy = 0;
+            PuzzleChecker::step(TDir(bd), dx, dy);
+            for (int k = 0; k < len; ++k)
+                laid.at(bx + k * dx, by + k * dy).ch = word[k];
+            readsOnce = PuzzleChecker::readings(laid, word) == 1;
+        }
         // The generator records where the listed word went (its decoys and filler follow).
         ScriptedRandom random;
         random.queue = {startIndex, x0 - 1, y0 - 1};
         WordSearchGenerator gen(board, random);
         const GeneratedPuzzle p = gen.WS_CreateWordFind({word}, GeneratorSettings{1, 20, 1});
         const QString ctx = QStringLiteral("trial %1 word %2 at %3,%4 d0 %5").arg(trial).arg(word).arg(x0).arg(y0).arg(d0);
-        QVERIFY2(p.wordcount() == (best >= 0 ? 1 : 0), qPrintable(ctx));
-        if (best >= 0) {
+        QVERIFY2(p.wordcount() == (readsOnce ? 1 : 0), qPrintable(ctx));
+        if (readsOnce) {
             QVERIFY2(p.usedwords[0].start == QPoint(bx, by), qPrintable(ctx));
             QVERIFY2(ordinal(p.usedwords[0].direction) == bd, qPrintable(ctx));
         }
@@ -424,31 +447,33 @@ void TestGenerator::decoysHideNearMisses()
 
 void TestGenerator::fillerWalksColumnsAndWeights()
 {
-    // One word "AAB": weights A=2, B=1, so g in 1..2 gives A and 3 gives B.
+    // One word "ABC": weights 1 each, so g = 1 gives A and g = 3 gives C.
+    // The filler holds no B, so it can never spell ABC a second time.
     Board board = blankBoard(10, 10);
     ScriptedRandom random;
     // Recording draw (direction index 0 = East, column 1, row 1); the 3-letter
     // decoy is the word itself: direction ordinal, column, row.
     random.queue = {0, 0, 0, 3, 0, 0};
-    // Filler: column 1 rows 2..10, then column 2 rows 2..10, ... Draw values 0,1,2 cycle.
+    // Filler: column 1 rows 2..10, then column 2 rows 2..10, ... Draws 0, 2 alternate.
     for (int i = 0; i < 100 - 3; ++i)
-        random.queue.append(i % 3);
+        random.queue.append(i % 2 ? 2 : 0);
     WordSearchGenerator gen(board, random);
-    const GeneratedPuzzle p = gen.WS_CreateWordFind({QStringLiteral("AAB")}, GeneratorSettings{3, 18, 30});
+    const GeneratedPuzzle p = gen.WS_CreateWordFind({QStringLiteral("ABC")}, GeneratorSettings{3, 18, 30});
     QCOMPARE(p.wordcount(), 1);
-    QCOMPARE(PuzzleChecker::read(board, 1, 1, 1, 0, 3), QStringLiteral("AAB"));
+    QCOMPARE(PuzzleChecker::read(board, 1, 1, 1, 0, 3), QStringLiteral("ABC"));
     int i = 0;
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 10; ++r) {
             if (r == 1 && c <= 3)
                 continue;
-            const QChar expected = (i % 3 == 2) ? u'B' : u'A';
+            const QChar expected = (i % 2) ? u'C' : u'A';
             QVERIFY2(board.ch(c, r) == expected, qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
             ++i;
         }
     }
     QVERIFY(random.queue.isEmpty());
     QCOMPARE(random.bounds.back(), 3);
+    QCOMPARE(random.bounds.size(), 6 + 97);
 }
 
 void TestGenerator::noWordMeansUniformLetters()
@@ -481,6 +506,209 @@ void TestGenerator::limitEndsFirstPass()
     QStringList expected = Animals.mid(0, 7);
     WordCollator::instance().sort(expected);
     QCOMPARE(p.wordList, expected);
+}
+
+void TestGenerator::everyListedWordReadsOnce_data()
+{
+    // Animais, Geral, and Geral cut to its 3- and 4-letter words (the short
+    // words that filler letters complete most often); every board size from
+    // 10 to 20 columns, square and not, and word counts from 1 to 60.
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("maxWordSize");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("v");
+    struct Theme
+    {
+        const char *name;
+        int index;
+        int maxWordSize;
+    };
+    for (const Theme t : {Theme{"Animais", 0, 18}, Theme{"Geral", 16, 18}, Theme{"Geral 3-4", 16, 4}})
+        for (int h = 10; h <= 20; ++h)
+            for (int v : {h, 30 - h})
+                if (v == h || h != 15)
+                    QTest::addRow("%s %dx%d", t.name, h, v) << t.index << t.maxWordSize << h << v;
+}
+
+// The independent checker reads every listed word on the finished board:
+// each must read in exactly one set of cells, at its recorded place.
+void TestGenerator::everyListedWordReadsOnce()
+{
+    QFETCH(int, theme);
+    QFETCH(int, maxWordSize);
+    QFETCH(int, h);
+    QFETCH(int, v);
+    QStringList words = WordListPreparation::prepare(ThemeCatalogue::entries(theme)).Words;
+    constexpr int SeedsPerRow = 160; // 63 rows: 10,080 puzzles
+    for (int i = 0; i < SeedsPerRow; ++i) {
+        const quint64 seed = quint64(theme * 100000 + h * 1000 + v * 10) * 1000 + quint64(i);
+        Random random(seed);
+        WordListPreparation::scramblewords(words, random);
+        const int maxWords = 1 + random.below(60);
+        Board board = blankBoard(h, v);
+        WordSearchGenerator gen(board, random);
+        Board beforeFill = board;
+        gen.onPlaced = [&](int) { beforeFill = board; };
+        const GeneratedPuzzle p = gen.WS_CreateWordFind(words, GeneratorSettings{3, maxWordSize, maxWords});
+        const QString ctx = QStringLiteral("seed %1 max %2: ").arg(seed).arg(maxWords);
+        QVERIFY2(p.wordcount() > 0, qPrintable(ctx));
+        const QString once = PuzzleChecker::checkExactlyOneReading(board, p.wordList);
+        QVERIFY2(once.isEmpty(), qPrintable(ctx + once));
+        const QString placed = PuzzleChecker::checkPlacements(board, p.usedwords);
+        QVERIFY2(placed.isEmpty(), qPrintable(ctx + placed));
+        const QString filler = PuzzleChecker::checkFiller(board, beforeFill, p.usedwords);
+        QVERIFY2(filler.isEmpty(), qPrintable(ctx + filler));
+    }
+}
+
+void TestGenerator::wordsThatWouldReadTwiceAreLeftOut_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<QStringList>("expected");
+    // A word inside a recorded word would read inside it, and again wherever it is laid.
+    QTest::newRow("inside a recorded word") << QStringList{"ALPACA", "PACA"} << 10 << 10 << QStringList{"ALPACA"};
+    QTest::newRow("holds a recorded word") << QStringList{"PACA", "ALPACA"} << 10 << 10 << QStringList{"PACA"};
+    QTest::newRow("inside a recorded word read backwards")
+        << QStringList{"AMOR", "ROMA"} << 10 << 10 << QStringList{"AMOR"};
+    QTest::newRow("repeated entry") << QStringList{"SAMOA", "SAMOA"} << 10 << 10 << QStringList{"SAMOA"};
+    QTest::newRow("unrelated words both placed")
+        << QStringList{"GAIO", "LOBO"} << 10 << 10 << QStringList{"GAIO", "LOBO"};
+    // On two rows of five the filler cells beside OVO often spell OVOVO.
+    QTest::newRow("filler completes a short word") << QStringList{"OVO", "ASA"} << 5 << 2 << QStringList{"ASA", "OVO"};
+}
+
+void TestGenerator::wordsThatWouldReadTwiceAreLeftOut()
+{
+    QFETCH(QStringList, words);
+    QFETCH(int, h);
+    QFETCH(int, v);
+    QFETCH(QStringList, expected);
+    for (quint64 seed = 1; seed <= 200; ++seed) {
+        Board board = blankBoard(h, v);
+        Random random(seed);
+        WordSearchGenerator gen(board, random);
+        const GeneratedPuzzle p = gen.WS_CreateWordFind(words, GeneratorSettings{3, 18, 30});
+        const QString ctx = QStringLiteral("seed %1: ").arg(seed);
+        QVERIFY2(p.wordList == expected, qPrintable(ctx + p.wordList.join(u' ')));
+        const QString once = PuzzleChecker::checkExactlyOneReading(board, p.wordList);
+        QVERIFY2(once.isEmpty(), qPrintable(ctx + once));
+        QVERIFY2(PuzzleChecker::checkPlacements(board, p.usedwords).isEmpty(), qPrintable(ctx));
+    }
+}
+
+void TestGenerator::layingThatMakesASecondReadingIsRefused_data()
+{
+    // GATO is recorded first, East from (1,1) on a 10x10 board; then the
+    // letters of earlier layings are written, and a word or decoy is laid
+    // from scripted draws (start direction, column - 1, row - 1).
+    QTest::addColumn<bool>("gatoFirst");
+    QTest::addColumn<QStringList>("letters");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<bool>("laid");
+    // PAOZ's only best place writes O below G, A, T, so GATO reads down there.
+    QTest::newRow("decoy completes a listed word")
+        << true << QStringList{"GAT,7,3,S", "PA,5,6,E"} << "PAOZ" << false << QList<int>{3, 0, 0} << false;
+    QTest::newRow("decoy next to it completes nothing")
+        << true << QStringList{"GAT,7,3,S", "PA,5,6,E"} << "PAUZ" << false << QList<int>{3, 0, 0} << true;
+    QTest::newRow("listed word completes a recorded word")
+        << true << QStringList{"GAT,7,3,S", "Z,6,6,E"} << "ZOO" << true << QList<int>{0, 5, 5} << false;
+    // Laid over letters that already spell it twice, it changes no cell.
+    QTest::newRow("listed word already reads twice")
+        << false << QStringList{"GATO,1,5,E", "GATO,1,8,E"} << "GATO" << true << QList<int>{0, 0, 0} << false;
+    QTest::newRow("listed word already reads once")
+        << false << QStringList{"GATO,1,5,E"} << "GATO" << true << QList<int>{0, 0, 0} << true;
+}
+
+void TestGenerator::layingThatMakesASecondReadingIsRefused()
+{
+    QFETCH(bool, gatoFirst);
+    QFETCH(QStringList, letters);
+    QFETCH(QString, word);
+    QFETCH(bool, recording);
+    QFETCH(QList<int>, draws);
+    QFETCH(bool, laid);
+    Board board = blankBoard(10, 10);
+    ScriptedRandom random;
+    random.queue = {0, 0, 0};
+    WordSearchGenerator gen(board, random);
+    if (gatoFirst) {
+        QVERIFY(gen.WS_CanPlace(QStringLiteral("GATO"), 4, true));
+        QCOMPARE(PuzzleChecker::read(board, 1, 1, 1, 0, 4), QStringLiteral("GATO"));
+    } else {
+        random.queue.clear();
+    }
+    for (const QString &l : letters) {
+        const QStringList f = l.split(u',');
+        TDir d = TDir::East;
+        QVERIFY(directionFromAbbreviation(f[3], d));
+        putWord(board, f[0], f[1].toInt(), f[2].toInt(), d);
+    }
+    const Board before = board;
+    const int gatoBefore = PuzzleChecker::readings(board, QStringLiteral("GATO"));
+    random.queue = draws;
+    int placed = 0;
+    gen.onPlaced = [&](int) { ++placed; };
+    QCOMPARE(gen.WS_CanPlace(word, int(word.size()), recording), laid);
+    QCOMPARE(placed, laid ? 1 : 0);
+    if (!laid) {
+        for (int c = 0; c <= 11; ++c)
+            for (int r = 0; r <= 11; ++r)
+                QCOMPARE(board.ch(c, r), before.ch(c, r));
+    }
+    QCOMPARE(PuzzleChecker::readings(board, QStringLiteral("GATO")), gatoBefore);
+    if (laid)
+        QCOMPARE(PuzzleChecker::readings(board, word), 1);
+}
+
+void TestGenerator::fixedSeedsGiveKnownPuzzles_data()
+{
+    // Each row builds 40 puzzles from consecutive seeds, the prepared theme
+    // shuffled before each as the window does, and digests every cell of
+    // every board with the word list and the solution lines. Any change in
+    // the order or number of random draws, in a placement or in the filler
+    // changes the digest.
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("maxWordSize");
+    QTest::addColumn<int>("maxWords");
+    QTest::addColumn<QString>("digest");
+    QTest::newRow("Animais 20x20 30") << 0 << 20 << 20 << 18 << 30 << "6bdb617d239f4f1b";
+    QTest::newRow("Geral 20x20 60") << 16 << 20 << 20 << 18 << 60 << "da64df9e2f696aca";
+    QTest::newRow("Animais 15x15 15") << 0 << 15 << 15 << 18 << 15 << "95f9c38919bbf708";
+    QTest::newRow("Animais 10x10 20") << 0 << 10 << 10 << 18 << 20 << "505b738b2f74a51d";
+    QTest::newRow("Geral 3-4 letters 13x17 40") << 16 << 13 << 17 << 4 << 40 << "b2f4923c6abb8c88";
+    QTest::newRow("Capitais 20x11 25") << 1 << 20 << 11 << 18 << 25 << "c3a74cc76cb18838";
+}
+
+void TestGenerator::fixedSeedsGiveKnownPuzzles()
+{
+    QFETCH(int, theme);
+    QFETCH(int, h);
+    QFETCH(int, v);
+    QFETCH(int, maxWordSize);
+    QFETCH(int, maxWords);
+    QFETCH(QString, digest);
+    QStringList words = WordListPreparation::prepare(ThemeCatalogue::entries(theme)).Words;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (quint64 seed = 1; seed <= 40; ++seed) {
+        Random random(seed);
+        WordListPreparation::scramblewords(words, random);
+        Board board = blankBoard(h, v);
+        WordSearchGenerator gen(board, random);
+        const GeneratedPuzzle p = gen.WS_CreateWordFind(words, GeneratorSettings{3, maxWordSize, maxWords});
+        QString text;
+        for (int r = 1; r <= v; ++r)
+            for (int c = 1; c <= h; ++c)
+                text.append(board.ch(c, r));
+        text += u'|' + p.wordList.join(u',') + u'|' + p.solutionLines.join(u',') + u'|' + p.placementLines.join(u',');
+        hash.addData(text.toUtf8());
+    }
+    QCOMPARE(QString::fromLatin1(hash.result().toHex().left(16)), digest);
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)

@@ -29,6 +29,7 @@ bool WordSearchGenerator::lengthAllowed(qsizetype len, const GeneratorSettings &
 GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const QStringList &words, const GeneratorSettings &settings)
 {
     m_puzzle = GeneratedPuzzle{};
+    m_readings.clear();
     std::array<int, 224> weights{};
     const qsizetype limit = std::min<qsizetype>(settings.maxWords, words.size());
 
@@ -37,6 +38,10 @@ GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const QStringList &words,
         if (m_puzzle.usedwords.size() >= limit)
             break;
         if (!lengthAllowed(word.size(), settings))
+            continue;
+        // A word inside a recorded word, or holding one, would read twice; a
+        // repeated entry is recorded once.
+        if (m_readings.sharesLettersInARow(word))
             continue;
         if (!WS_CanPlace(word, int(word.size()), true))
             continue;
@@ -95,30 +100,117 @@ void WordSearchGenerator::addDecoys(const GeneratorSettings &settings)
 
 void WordSearchGenerator::fill(const std::array<int, 224> &weights)
 {
-    std::array<int, 224> w = weights;
-    int total = 0;
-    for (int x : w)
-        total += x;
-    if (total == 0) {
+    m_fillWeights = weights;
+    m_fillTotal = 0;
+    for (int x : m_fillWeights)
+        m_fillTotal += x;
+    if (m_fillTotal == 0) {
         for (int code = 'A'; code <= 'Z'; ++code)
-            w[code - FirstWeightedCode] = 1;
-        total = 26;
+            m_fillWeights[code - FirstWeightedCode] = 1;
+        m_fillTotal = 26;
     }
+    std::vector<char> isFiller(std::size_t((m_board.hsize() + 2) * m_board.columnStride()), 0);
     for (int c = 1; c <= m_board.hsize(); ++c) {
         for (int r = 1; r <= m_board.vsize(); ++r) {
             TSquare &cell = m_board.at(c, r);
             if (cell.ch != u' ')
                 continue;
-            int g = 1 + m_random.below(total);
-            int code = FirstWeightedCode;
-            for (;; ++code) {
-                g -= w[code - FirstWeightedCode];
-                if (g <= 0)
-                    break;
-            }
-            cell.ch = QChar(char16_t(code));
+            cell.ch = drawFiller();
+            isFiller[std::size_t(c * m_board.columnStride() + r)] = 1;
         }
     }
+    removeSecondReadings(isFiller);
+}
+
+QChar WordSearchGenerator::drawFiller()
+{
+    int g = 1 + m_random.below(m_fillTotal);
+    int code = FirstWeightedCode;
+    for (;; ++code) {
+        g -= m_fillWeights[code - FirstWeightedCode];
+        if (g <= 0)
+            break;
+    }
+    return QChar(char16_t(code));
+}
+
+// Words and decoys never make a second reading on their own (WS_CanPlace
+// refuses such layings), so every second reading left holds a filler cell;
+// drawing that cell again removes it.
+void WordSearchGenerator::removeSecondReadings(const std::vector<char> &isFiller)
+{
+    std::vector<QPoint> outside; // cells that took a letter from outside the words
+    for (const WordReadings::Reading &r : m_readings.secondReadings(m_board)) {
+        if (!m_readings.readsAt(m_board, r.word, r.start, r.dir))
+            continue; // an earlier redraw broke it
+        const int dx = xoffset[ordinal(r.dir)];
+        const int dy = yoffset[ordinal(r.dir)];
+        bool redrawn = false;
+        for (int k = 0; k < m_readings.length(r.word) && !redrawn; ++k) {
+            const int x = r.start.x() + k * dx;
+            const int y = r.start.y() + k * dy;
+            if (isFiller[std::size_t(x * m_board.columnStride() + y)]) {
+                if (!redrawFiller(x, y))
+                    outside.push_back(QPoint(x, y));
+                redrawn = true;
+            }
+        }
+        Q_ASSERT_X(redrawn, "removeSecondReadings", "a second reading without filler cells");
+    }
+    // A cell given a letter from outside the words may take a weighted letter
+    // once later redraws have changed the cells around it.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto it = outside.begin(); it != outside.end();) {
+            if (takeWeightedLetter(it->x(), it->y())) {
+                it = outside.erase(it);
+                changed = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+// Draws the filler cell again with the same weights until no listed word
+// reads through it a second time. After a bounded number of draws it takes
+// the first of the weighted letters that makes no second reading; when each
+// of them makes one (a puzzle of very few distinct letters), the first letter
+// of A to Z that makes none. Returns false in that last case.
+bool WordSearchGenerator::redrawFiller(int x, int y)
+{
+    TSquare &cell = m_board.at(x, y);
+    constexpr int Draws = 16;
+    for (int i = 0; i < Draws; ++i) {
+        cell.ch = drawFiller();
+        if (!m_readings.secondReadingThrough(m_board, x, y))
+            return true;
+    }
+    if (takeWeightedLetter(x, y))
+        return true;
+    for (char16_t code = u'A'; code <= u'Z'; ++code) {
+        cell.ch = QChar(code);
+        if (!m_readings.secondReadingThrough(m_board, x, y))
+            break;
+    }
+    return false;
+}
+
+// Puts the first weighted letter that makes no second reading into the cell;
+// false, with the cell unchanged, when each of them makes one.
+bool WordSearchGenerator::takeWeightedLetter(int x, int y)
+{
+    TSquare &cell = m_board.at(x, y);
+    const QChar before = cell.ch;
+    for (int code = FirstWeightedCode; code <= LastWeightedCode; ++code) {
+        if (m_fillWeights[code - FirstWeightedCode] == 0)
+            continue;
+        cell.ch = QChar(char16_t(code));
+        if (!m_readings.secondReadingThrough(m_board, x, y))
+            return true;
+    }
+    cell.ch = before;
+    return false;
 }
 
 bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool UpdateUsed)
@@ -242,13 +334,13 @@ bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool U
         // No place shares a letter: the first place of blank cells in scan order.
         if (!anyBlankPlace)
             return false;
-        int x = x0;
-        int y = y0;
-        for (;;) {
-            for (int n = 0, o = ordinal(d0); n < DirectionCount; ++n, o = (o + 1) % DirectionCount)
+        bool chosen = false;
+        for (int x = x0, y = y0; !chosen;) {
+            for (int n = 0, o = ordinal(d0); n < DirectionCount && !chosen; ++n, o = (o + 1) % DirectionCount)
                 if ((blankPlaces[o][y] >> x) & 1) {
-                    addword(directionFromOrdinal(o), AWord, QPoint(x, y), UpdateUsed);
-                    return true;
+                    bestDir = directionFromOrdinal(o);
+                    bestCell = QPoint(x, y);
+                    chosen = true;
                 }
             if (++x > hsize) {
                 x = 1;
@@ -257,8 +349,40 @@ bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool U
             }
         }
     }
+    if (UpdateUsed)
+        m_readings.add(AWord, bestCell, bestDir);
+    if (createsSecondReading(bestDir, AWord, bestCell, UpdateUsed)) {
+        if (UpdateUsed)
+            m_readings.removeLast();
+        return false;
+    }
     addword(bestDir, AWord, bestCell, UpdateUsed);
     return true;
+}
+
+// Writes the word's letters into the blank cells it crosses, looks for a
+// listed word read a second time, and blanks those cells again. A second
+// reading made by the laying passes through a cell it writes; when it writes
+// none, the only reading it can add is the recorded word's own elsewhere.
+bool WordSearchGenerator::createsSecondReading(TDir dir, const QString &w, QPoint P, bool recording)
+{
+    const int dx = xoffset[ordinal(dir)];
+    const int dy = yoffset[ordinal(dir)];
+    std::array<QPoint, MaxColumns> written;
+    int count = 0;
+    for (qsizetype k = 0; k < w.size(); ++k) {
+        TSquare &cell = m_board.at(P.x() + int(k) * dx, P.y() + int(k) * dy);
+        if (cell.ch == u' ') {
+            cell.ch = w[k];
+            written[std::size_t(count++)] = QPoint(P.x() + int(k) * dx, P.y() + int(k) * dy);
+        }
+    }
+    bool second = count == 0 && recording && m_readings.lastReadsElsewhere(m_board);
+    for (int i = 0; i < count && !second; ++i)
+        second = m_readings.secondReadingThrough(m_board, written[std::size_t(i)].x(), written[std::size_t(i)].y());
+    for (int i = 0; i < count; ++i)
+        m_board.at(written[std::size_t(i)].x(), written[std::size_t(i)].y()).ch = QChar(u' ');
+    return second;
 }
 
 int WordSearchGenerator::WS_CalculateOverlap(int X, int Y, int Len, const QString &AWord, TDir dir) const

@@ -5,6 +5,7 @@
 #include "GeneratorSettings.h"
 #include "Random.h"
 #include "TDir.h"
+#include "WordReadings.h"
 
 #include <QPoint>
 #include <QString>
@@ -16,6 +17,10 @@
 // Builds a word-search puzzle on a freshly allocated board: words go where
 // they share the most letters with the board, then near-miss decoys, then
 // filler letters drawn with the frequencies of the placed words' letters.
+// Every listed word of the finished puzzle reads in exactly one set of cells:
+// a word holding or held by a listed word is left out, a laying that would
+// make a listed word readable a second time is not made, and filler letters
+// that complete a second reading are drawn again.
 // All randomness comes from the Random it is given, so a seed reproduces a
 // puzzle exactly.
 class WordSearchGenerator
@@ -39,7 +44,9 @@ public:
     static constexpr int MaxColumns = 62;
     static constexpr int MaxRows = 62;
 
-    // Lays AWord at its best place; false (board unchanged) when it fits nowhere.
+    // Lays AWord at its best place; false (board unchanged) when it fits
+    // nowhere, or when laying it there would let a listed word (AWord itself
+    // when recording) be read in a second place.
     // Precondition: the board has at most MaxColumns columns and MaxRows rows.
     bool WS_CanPlace(const QString &AWord, int AWordLen, bool UpdateUsed);
 
@@ -48,6 +55,8 @@ public:
     // Precondition: (X, Y) lies in the playing area.
     int WS_CalculateOverlap(int X, int Y, int Len, const QString &AWord, TDir dir) const;
 
+    // Writes the letters and, when recording, records the word; it does not
+    // check readings (WS_CanPlace does).
     void addword(TDir dir, const QString &w, QPoint P, bool UpdateUsed);
 
     static QString solutionLine(const QString &word, QPoint start, TDir dir);
@@ -57,9 +66,17 @@ private:
     static bool lengthAllowed(qsizetype len, const GeneratorSettings &settings);
     QChar drawLetterOtherThan(QChar avoid);
     void addDecoys(const GeneratorSettings &settings);
+    bool createsSecondReading(TDir dir, const QString &w, QPoint P, bool recording);
     void fill(const std::array<int, 224> &weights);
+    QChar drawFiller();
+    void removeSecondReadings(const std::vector<char> &isFiller);
+    bool redrawFiller(int x, int y);
+    bool takeWeightedLetter(int x, int y);
 
     Board &m_board;
     Random &m_random;
     GeneratedPuzzle m_puzzle;
+    WordReadings m_readings; // the recorded words, and the one candidate being laid
+    std::array<int, 224> m_fillWeights{};
+    int m_fillTotal = 0;
 };

@@ -1,0 +1,220 @@
+#include "WordReadings.h"
+
+#include <algorithm>
+
+void WordReadings::clear()
+{
+    m_words.clear();
+    for (std::vector<int> &bucket : m_byStart)
+        bucket.clear();
+    m_singleLetters.clear();
+    m_triples.fill(0);
+    m_longest = 0;
+}
+
+void WordReadings::addTriples(const QString &word)
+{
+    for (qsizetype k = 0; k < word.size(); ++k) {
+        const char16_t before = k > 0 ? word[k - 1].unicode() : Edge;
+        const char16_t after = k + 1 < word.size() ? word[k + 1].unicode() : Edge;
+        const std::uint32_t bit = tripleBit(before, word[k].unicode(), after);
+        m_triples[bit >> 6] |= std::uint64_t(1) << (bit & 63);
+    }
+}
+
+int WordReadings::bucketOf(QChar a, QChar b)
+{
+    return (a.unicode() * 7 + b.unicode()) & (Buckets - 1);
+}
+
+std::uint64_t WordReadings::pairBits(const QString &word, bool reversed)
+{
+    std::uint64_t bits = 0;
+    for (qsizetype i = 0; i + 1 < word.size(); ++i) {
+        const char16_t a = word[reversed ? i + 1 : i].unicode();
+        const char16_t b = word[reversed ? i : i + 1].unicode();
+        bits |= std::uint64_t(1) << ((a * 31 + b) & 63);
+    }
+    return bits;
+}
+
+void WordReadings::add(const QString &word, QPoint start, TDir dir)
+{
+    Q_ASSERT(!word.isEmpty());
+    const int reach = int(word.size()) - 1;
+    const QPoint last(start.x() + reach * xoffset[ordinal(dir)], start.y() + reach * yoffset[ordinal(dir)]);
+    m_words.push_back(Entry{word, start, last, pairBits(word, false), pairBits(word, true)});
+    const int id = int(m_words.size()) - 1;
+    if (word.size() == 1)
+        m_singleLetters.push_back(id);
+    else
+        m_byStart[std::size_t(bucketOf(word[0], word[1]))].push_back(id);
+    addTriples(word);
+    m_longest = std::max(m_longest, int(word.size()));
+}
+
+void WordReadings::removeLast()
+{
+    Q_ASSERT(!m_words.empty());
+    const Entry &e = m_words.back();
+    std::vector<int> &list = e.text.size() == 1 ? m_singleLetters : m_byStart[std::size_t(bucketOf(e.text[0], e.text[1]))];
+    list.pop_back();
+    m_words.pop_back();
+    m_longest = 0;
+    m_triples.fill(0);
+    for (const Entry &other : m_words) {
+        m_longest = std::max(m_longest, int(other.text.size()));
+        addTriples(other.text);
+    }
+}
+
+bool WordReadings::sharesLettersInARow(const QString &word) const
+{
+    // A word can only hold another if it holds all of the other's pairs of
+    // neighbouring letters; the pair bits rule out most words at once.
+    const std::uint64_t mine = pairBits(word, false);
+    QString reversedWord;
+    auto reversedOf = [](const QString &s) {
+        QString r = s;
+        std::reverse(r.begin(), r.end());
+        return r;
+    };
+    for (const Entry &e : m_words) {
+        if (e.text.size() <= word.size()) {
+            if ((e.pairs & ~mine) == 0 && word.contains(e.text))
+                return true;
+            if ((e.reversedPairs & ~mine) == 0 && word.contains(reversedOf(e.text)))
+                return true;
+        } else {
+            if ((mine & ~e.pairs) == 0 && e.text.contains(word))
+                return true;
+            if ((mine & ~e.reversedPairs) == 0) {
+                if (reversedWord.isEmpty())
+                    reversedWord = reversedOf(word);
+                if (e.text.contains(reversedWord))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool WordReadings::isOwnCells(int word, QPoint start, QPoint end) const
+{
+    const Entry &e = m_words[std::size_t(word)];
+    return (start == e.first && end == e.last) || (start == e.last && end == e.first);
+}
+
+template <typename F>
+void WordReadings::forCandidates(const Board &board, int x, int y, int dx, int dy, F &&f) const
+{
+    // A word starting here holds its first letter after the word's edge.
+    const QChar a = board.ch(x, y);
+    if (!m_singleLetters.empty() && mayHoldTriple(Edge, a.unicode(), Edge))
+        for (int id : m_singleLetters)
+            if (m_words[std::size_t(id)].text[0] == a)
+                f(id);
+    // The frame around the playing area is blank, so the neighbour is always readable.
+    const QChar b = board.ch(x + dx, y + dy);
+    if (b == u' ' || !mayHoldTriple(Edge, a.unicode(), b.unicode()))
+        return;
+    for (int id : m_byStart[std::size_t(bucketOf(a, b))]) {
+        const QString &t = m_words[std::size_t(id)].text;
+        if (t[0] == a && t[1] == b)
+            f(id);
+    }
+}
+
+bool WordReadings::readsAt(const Board &board, int word, QPoint start, TDir dir) const
+{
+    const QString &t = m_words[std::size_t(word)].text;
+    const int dx = xoffset[ordinal(dir)];
+    const int dy = yoffset[ordinal(dir)];
+    const int len = int(t.size());
+    if (!board.inPlayingArea(start.x(), start.y())
+        || !board.inPlayingArea(start.x() + (len - 1) * dx, start.y() + (len - 1) * dy))
+        return false;
+    for (int k = 0; k < len; ++k)
+        if (board.ch(start.x() + k * dx, start.y() + k * dy) != t[k])
+            return false;
+    return true;
+}
+
+bool WordReadings::secondReadingThrough(const Board &board, int x, int y) const
+{
+    bool found = false;
+    const char16_t letter = board.ch(x, y).unicode();
+    for (int d = 0; d < DirectionCount && !found; ++d) {
+        const int dx = xoffset[d];
+        const int dy = yoffset[d];
+        // A reading towards d through (x, y) holds its letter either between
+        // the two neighbouring cells' letters or at an end of the word. The
+        // frame is blank, so both neighbours can be read.
+        const char16_t b = board.ch(x - dx, y - dy).unicode();
+        const char16_t a = board.ch(x + dx, y + dy).unicode();
+        const char16_t before = b == u' ' ? Edge : b;
+        const char16_t after = a == u' ' ? Edge : a;
+        if (!mayHoldTriple(before, letter, after) && !mayHoldTriple(Edge, letter, after)
+            && !mayHoldTriple(before, letter, Edge) && !mayHoldTriple(Edge, letter, Edge))
+            continue;
+        // Readings towards d that cover (x, y) start at most longest - 1 cells before it.
+        for (int k = 0; k < m_longest && !found; ++k) {
+            const int sx = x - k * dx;
+            const int sy = y - k * dy;
+            if (!board.inPlayingArea(sx, sy) || board.ch(sx, sy) == u' ')
+                break;
+            forCandidates(board, sx, sy, dx, dy, [&](int id) {
+                const int len = length(id);
+                if (len <= k || found)
+                    return;
+                const QPoint start(sx, sy);
+                if (readsAt(board, id, start, directionFromOrdinal(d))
+                    && !isOwnCells(id, start, QPoint(sx + (len - 1) * dx, sy + (len - 1) * dy)))
+                    found = true;
+            });
+        }
+    }
+    return found;
+}
+
+bool WordReadings::lastReadsElsewhere(const Board &board) const
+{
+    Q_ASSERT(!m_words.empty());
+    const int id = int(m_words.size()) - 1;
+    const QChar first = m_words.back().text[0];
+    const int len = length(id);
+    for (int x = 1; x <= board.hsize(); ++x)
+        for (int y = 1; y <= board.vsize(); ++y) {
+            if (board.ch(x, y) != first)
+                continue;
+            for (int d = 0; d < DirectionCount; ++d) {
+                const QPoint start(x, y);
+                const QPoint end(x + (len - 1) * xoffset[d], y + (len - 1) * yoffset[d]);
+                if (readsAt(board, id, start, directionFromOrdinal(d)) && !isOwnCells(id, start, end))
+                    return true;
+            }
+        }
+    return false;
+}
+
+std::vector<WordReadings::Reading> WordReadings::secondReadings(const Board &board) const
+{
+    std::vector<Reading> out;
+    for (int x = 1; x <= board.hsize(); ++x)
+        for (int y = 1; y <= board.vsize(); ++y) {
+            if (board.ch(x, y) == u' ')
+                continue;
+            for (int d = 0; d < DirectionCount; ++d) {
+                const int dx = xoffset[d];
+                const int dy = yoffset[d];
+                forCandidates(board, x, y, dx, dy, [&](int id) {
+                    const int len = length(id);
+                    const QPoint start(x, y);
+                    if (readsAt(board, id, start, directionFromOrdinal(d))
+                        && !isOwnCells(id, start, QPoint(x + (len - 1) * dx, y + (len - 1) * dy)))
+                        out.push_back(Reading{id, start, directionFromOrdinal(d)});
+                });
+            }
+        }
+    return out;
+}

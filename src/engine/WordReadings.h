@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Board.h"
+#include "TDir.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The listed words of one puzzle with the cells each is meant to be read in,
+// and the searches that find a word read anywhere else on the board. A
+// reading is a straight run of cells spelling a listed word in one of the
+// eight directions; a reading over the word's own cells is the word itself
+// (a palindrome read backwards over them included), any other is a second
+// reading. Only non-blank cells can form a reading.
+class WordReadings
+{
+public:
+    // Forgets every word.
+    void clear();
+
+    // Adds a word that is meant to be read from `start` towards `dir`.
+    // Precondition: the word is not empty.
+    void add(const QString &word, QPoint start, TDir dir);
+    // Forgets the word added last. Precondition: at least one word was added.
+    void removeLast();
+
+    // True when `word` holds a listed word, or a listed word holds `word`,
+    // read forwards or backwards (an equal word included).
+    bool sharesLettersInARow(const QString &word) const;
+
+    // True when a listed word can be read somewhere other than its own cells
+    // along a run of cells that passes through (x, y).
+    // Precondition: (x, y) lies in the playing area.
+    bool secondReadingThrough(const Board &board, int x, int y) const;
+
+    // True when the word added last can be read anywhere other than its own cells.
+    bool lastReadsElsewhere(const Board &board) const;
+
+    // A second reading: word number `word` read from `start` towards `dir`.
+    struct Reading
+    {
+        int word;
+        QPoint start;
+        TDir dir;
+    };
+    // Every second reading on the board, in the order column, row, direction.
+    std::vector<Reading> secondReadings(const Board &board) const;
+
+    // True when word number `word` reads from `start` towards `dir`.
+    bool readsAt(const Board &board, int word, QPoint start, TDir dir) const;
+
+    int longest() const { return m_longest; }
+    int length(int word) const { return int(m_words[std::size_t(word)].text.size()); }
+
+private:
+    struct Entry
+    {
+        QString text;
+        QPoint first; // its own cells run from `first` to `last`
+        QPoint last;
+        std::uint64_t pairs = 0;         // one bit per hashed pair of neighbouring letters
+        std::uint64_t reversedPairs = 0; // the same, read backwards
+    };
+    static constexpr int Buckets = 256;
+    static int bucketOf(QChar a, QChar b);
+    // A letter with its neighbours in a word; a missing neighbour (at either
+    // end of the word) is the code Edge, which no cell holds.
+    static constexpr char16_t Edge = 1;
+    static std::uint32_t tripleBit(char16_t before, char16_t letter, char16_t after)
+    {
+        const std::uint32_t key = (std::uint32_t(before) * 0x10001u) ^ (std::uint32_t(letter) * 0x3F1u) ^ after;
+        return (key * 2654435761u) >> 16; // 0 .. 65535
+    }
+    bool mayHoldTriple(char16_t before, char16_t letter, char16_t after) const
+    {
+        const std::uint32_t bit = tripleBit(before, letter, after);
+        return (m_triples[bit >> 6] >> (bit & 63)) & 1;
+    }
+    void addTriples(const QString &word);
+    static std::uint64_t pairBits(const QString &word, bool reversed);
+    bool isOwnCells(int word, QPoint start, QPoint end) const;
+    // Calls back with every listed word whose first two letters (one letter
+    // for a one-letter word) are those read from (x, y) towards dir.
+    template <typename F>
+    void forCandidates(const Board &board, int x, int y, int dx, int dy, F &&f) const;
+
+    std::vector<Entry> m_words;
+    std::array<std::vector<int>, Buckets> m_byStart; // words of two letters or more, by their first two letters
+    std::vector<int> m_singleLetters;
+    // Bit set over hashed (before, letter, after) triples of the words'
+    // letters: a clear bit proves no word has that letter between those
+    // neighbours, so most cells are passed over without reading any word.
+    std::array<std::uint64_t, 1024> m_triples{};
+    int m_longest = 0;
+};
