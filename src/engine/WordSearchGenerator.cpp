@@ -30,6 +30,7 @@ GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const QStringList &words,
 {
     m_puzzle = GeneratedPuzzle{};
     m_readings.clear();
+    readRowMasks();
     std::array<int, 224> weights{};
     const qsizetype limit = std::min<qsizetype>(settings.maxWords, words.size());
 
@@ -43,7 +44,7 @@ GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const QStringList &words,
         // repeated entry is recorded once.
         if (m_readings.sharesLettersInARow(word))
             continue;
-        if (!WS_CanPlace(word, int(word.size()), true))
+        if (!placeBest(word, int(word.size()), true))
             continue;
         m_puzzle.wordList.append(word);
         for (QChar c : word) {
@@ -94,7 +95,7 @@ void WordSearchGenerator::addDecoys(const GeneratorSettings &settings)
     }
     for (const QString &decoy : std::as_const(working)) {
         if (lengthAllowed(decoy.size(), settings))
-            WS_CanPlace(decoy, int(decoy.size()), false);
+            placeBest(decoy, int(decoy.size()), false);
     }
 }
 
@@ -213,7 +214,49 @@ bool WordSearchGenerator::takeWeightedLetter(int x, int y)
     return false;
 }
 
+void WordSearchGenerator::readRowMasks()
+{
+    m_blankRows.fill(0);
+    m_maskChars.clear();
+    m_charRows.clear();
+    m_maskSlotByLow.fill(-1);
+    for (int x = 1; x <= m_board.hsize(); ++x)
+        for (int y = 1; y <= m_board.vsize(); ++y) {
+            const QChar c = m_board.ch(x, y);
+            (c == u' ' ? m_blankRows : rowsFor(c))[std::size_t(y)] |= Mask(1) << x;
+        }
+}
+
+WordSearchGenerator::RowMasks &WordSearchGenerator::rowsFor(QChar c)
+{
+    if (const RowMasks *rows = findRows(c))
+        return m_charRows[std::size_t(rows - m_charRows.data())];
+    std::int16_t &slot = m_maskSlotByLow[c.unicode() & 0xFF];
+    slot = slot == -1 ? std::int16_t(m_maskChars.size()) : std::int16_t(-2);
+    m_maskChars.push_back(c);
+    m_charRows.push_back(RowMasks{});
+    return m_charRows.back();
+}
+
+const WordSearchGenerator::RowMasks *WordSearchGenerator::findRows(QChar c) const
+{
+    const std::int16_t slot = m_maskSlotByLow[c.unicode() & 0xFF];
+    if (slot >= 0)
+        return m_maskChars[std::size_t(slot)] == c ? &m_charRows[std::size_t(slot)] : nullptr;
+    if (slot == -2)
+        for (std::size_t i = 0; i < m_maskChars.size(); ++i)
+            if (m_maskChars[i] == c)
+                return &m_charRows[i];
+    return nullptr;
+}
+
 bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool UpdateUsed)
+{
+    readRowMasks();
+    return placeBest(AWord, AWordLen, UpdateUsed);
+}
+
+bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool UpdateUsed)
 {
     const TDir d0 = UpdateUsed ? WS_StartDirections[m_random.below(int(WS_StartDirections.size()))]
                                : directionFromOrdinal(m_random.below(DirectionCount));
@@ -235,52 +278,26 @@ bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool U
     // stands for column x, so one shift and one AND test a letter of the word
     // for all the starts of a row.
     const QChar *word = AWord.constData();
-    const qsizetype stride = m_board.columnStride();
-    const TSquare *base = &m_board.at(0, 0);
 
-    // The word's distinct letters, and each letter's slot.
-    std::array<QChar, MaxRows + 1> letters{};
-    std::array<int, MaxRows + 1> slotOf{};
+    // The word's distinct letters, each letter's slot, and the rows of the
+    // board's cells holding each distinct letter.
+    static const RowMasks noCells{};
+    std::array<QChar, MaxColumns + 1> letters{};
+    std::array<const Mask *, MaxColumns + 1> letterRow{};
+    std::array<int, MaxColumns + 1> slotOf{};
     int distinct = 0;
     for (int j = 0; j < AWordLen; ++j) {
         int s = 0;
         while (s < distinct && letters[s] != word[j])
             ++s;
-        if (s == distinct)
-            letters[distinct++] = word[j];
+        if (s == distinct) {
+            letters[distinct] = word[j];
+            const RowMasks *rows = findRows(word[j]);
+            letterRow[distinct++] = (rows ? *rows : noCells).data();
+        }
         slotOf[j] = s;
     }
-    // Low byte of a letter -> its slot, or -2 when two letters share the byte.
-    std::array<std::int8_t, 256> slotByLow;
-    slotByLow.fill(-1);
-    for (int s = 0; s < distinct; ++s) {
-        std::int8_t &entry = slotByLow[letters[s].unicode() & 0xFF];
-        entry = entry == -1 ? std::int8_t(s) : std::int8_t(-2);
-    }
-
-    // Per row: the blank cells, and the cells holding each of the word's letters.
-    using Mask = std::uint64_t;
-    std::array<Mask, MaxRows + 2> blankRow{};
-    std::array<std::array<Mask, MaxRows + 2>, MaxRows + 1> letterRow; // only the first `distinct` are used
-    for (int s = 0; s < distinct; ++s)
-        letterRow[s].fill(0);
-    for (int x = 1; x <= hsize; ++x)
-        for (int y = 1; y <= vsize; ++y) {
-            const QChar c = base[x * stride + y].ch;
-            const Mask bit = Mask(1) << x;
-            if (c == u' ') {
-                blankRow[y] |= bit;
-                continue;
-            }
-            int s = slotByLow[c.unicode() & 0xFF];
-            if (s == -2) {
-                s = 0;
-                while (s < distinct && letters[s] != c)
-                    ++s;
-            }
-            if (s >= 0 && s < distinct && letters[s] == c)
-                letterRow[s][y] |= bit;
-        }
+    const RowMasks &blankRow = m_blankRows;
 
     const Mask columns = ((Mask(1) << hsize) - 1) << 1;
     int best = -1;
@@ -412,7 +429,20 @@ void WordSearchGenerator::addword(TDir dir, const QString &w, QPoint P, bool Upd
     const int dx = xoffset[ordinal(dir)];
     const int dy = yoffset[ordinal(dir)];
     for (qsizetype k = 0; k < w.size(); ++k)
-        m_board.at(P.x() + int(k) * dx, P.y() + int(k) * dy).ch = w[k];
+    {
+        const int x = P.x() + int(k) * dx;
+        const int y = P.y() + int(k) * dy;
+        TSquare &cell = m_board.at(x, y);
+        if (cell.ch == w[k])
+            continue;
+        const Mask bit = Mask(1) << x;
+        if (cell.ch == u' ')
+            m_blankRows[std::size_t(y)] &= ~bit;
+        else
+            rowsFor(cell.ch)[std::size_t(y)] &= ~bit;
+        rowsFor(w[k])[std::size_t(y)] |= bit;
+        cell.ch = w[k];
+    }
     if (UpdateUsed) {
         m_puzzle.solutionLines.append(solutionLine(w, P, dir));
         m_puzzle.placementLines.append(placementLine(w, P, dir));

@@ -12,7 +12,9 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 // Builds a word-search puzzle on a freshly allocated board: words go where
 // they share the most letters with the board, then near-miss decoys, then
@@ -46,7 +48,8 @@ public:
 
     // Lays AWord at its best place; false (board unchanged) when it fits
     // nowhere, or when laying it there would let a listed word (AWord itself
-    // when recording) be read in a second place.
+    // when recording) be read in a second place. Reads the board afresh, so
+    // the board may have been written by others since the last call.
     // Precondition: the board has at most MaxColumns columns and MaxRows rows.
     bool WS_CanPlace(const QString &AWord, int AWordLen, bool UpdateUsed);
 
@@ -57,12 +60,22 @@ public:
 
     // Writes the letters and, when recording, records the word; it does not
     // check readings (WS_CanPlace does).
+    // Precondition: the row masks match the board (see readRowMasks).
     void addword(TDir dir, const QString &w, QPoint P, bool UpdateUsed);
 
     static QString solutionLine(const QString &word, QPoint start, TDir dir);
     static QString placementLine(const QString &word, QPoint start, TDir dir);
 
 private:
+    using Mask = std::uint64_t;
+    using RowMasks = std::array<Mask, MaxRows + 2>;
+
+    // WS_CanPlace on the row masks, which must match the board.
+    bool placeBest(const QString &AWord, int AWordLen, bool UpdateUsed);
+    void readRowMasks();
+    RowMasks &rowsFor(QChar c);
+    const RowMasks *findRows(QChar c) const;
+
     static bool lengthAllowed(qsizetype len, const GeneratorSettings &settings);
     QChar drawLetterOtherThan(QChar avoid);
     void addDecoys(const GeneratorSettings &settings);
@@ -78,5 +91,13 @@ private:
     GeneratedPuzzle m_puzzle;
     WordReadings m_readings; // the recorded words, and the one candidate being laid
     std::array<int, 224> m_fillWeights{};
+    // The board as row masks, bit x standing for column x: its blank cells,
+    // and the cells of each character on it. Read from the board when a
+    // generation starts and kept up to date by addword, so that a placement
+    // need not read every cell.
+    RowMasks m_blankRows{};
+    std::vector<QChar> m_maskChars;
+    std::vector<RowMasks> m_charRows;                 // same order as m_maskChars
+    std::array<std::int16_t, 256> m_maskSlotByLow{}; // low byte -> index, -1 none, -2 several
     int m_fillTotal = 0;
 };
