@@ -4,7 +4,7 @@ BUILD ?= build
 SAN_BUILD ?= build-san
 CMAKE_FLAGS ?=
 
-.PHONY: setup build run test test-werror test-san bench ci clean
+.PHONY: setup build run test test-werror test-san bench bench-peers ci clean
 
 setup:
 	@bash tools/setup.sh
@@ -40,6 +40,12 @@ bench: setup $(BUILD)/build.ninja
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench-import
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench-window
+
+# Our generator beside other word-search generators from npm, installed into
+# the build tree; a benchmark, not a test. PUZZLES per case, 500 by default.
+PUZZLES ?= 500
+bench-peers: build
+	bash bench/peers/run.sh $(BUILD) $(PUZZLES)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) build-werror

@@ -10,22 +10,27 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-void generate(benchmark::State &state, int theme, int maxWords)
+// One "Gerar" without the window: the whole prepared theme is shuffled, a
+// board allocated and the puzzle built.
+void generate(benchmark::State &state, int theme, int size, int maxWords)
 {
     QStringList words = WordListPreparation::prepare(ThemeCatalogue::entries(theme)).Words;
     Random random(12345);
     for (auto _ : state) {
         WordListPreparation::scramblewords(words, random);
         Board board;
-        board.allocate(20, 20);
+        board.allocate(size, size);
         WordSearchGenerator gen(board, random);
         const GeneratedPuzzle p = gen.WS_CreateWordFind(words, GeneratorSettings{3, 18, maxWords});
         benchmark::DoNotOptimize(p.wordList.size());
     }
 }
 
-void BM_Generate_Animais_30(benchmark::State &state) { generate(state, 0, 30); }
-void BM_Generate_Geral_60(benchmark::State &state) { generate(state, 16, 60); }
+// Targets on an idle machine: 0.15, 0.5, 0.1 and 0.07 ms per puzzle.
+void BM_Generate_Animais_30(benchmark::State &state) { generate(state, 0, 20, 30); }
+void BM_Generate_Geral_60(benchmark::State &state) { generate(state, 16, 20, 60); }
+void BM_Generate_10x10_Animais_20(benchmark::State &state) { generate(state, 0, 10, 20); }
+void BM_Generate_15x15_Animais_15(benchmark::State &state) { generate(state, 0, 15, 15); }
 
 void BM_Prepare_Geral(benchmark::State &state)
 {
@@ -72,5 +77,7 @@ void BM_LayoutAndRenderPdf(benchmark::State &state)
 BENCHMARK(BM_LayoutAndRenderPdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Generate_Animais_30)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Generate_Geral_60)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Generate_10x10_Animais_20)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Generate_15x15_Animais_15)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Prepare_Geral)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();
