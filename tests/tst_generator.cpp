@@ -666,34 +666,33 @@ void TestGenerator::layingThatMakesASecondReadingIsRefused()
 
 void TestGenerator::fixedSeedsGiveKnownPuzzles_data()
 {
-    // Each row builds 40 puzzles from consecutive seeds, the prepared theme
-    // shuffled before each as the window does, and digests every cell of
-    // every board with the word list and the solution lines. Any change in
-    // the order or number of random draws, in a placement or in the filler
-    // changes the digest.
-    QTest::addColumn<int>("theme");
+    // Each row builds 40 puzzles from consecutive seeds, the word list of
+    // this file shuffled before each as the window does, and digests every
+    // cell of every board with the word list and the solution lines. Any
+    // change in the order or number of random draws, in a placement or in
+    // the filler changes the digest. The list is this file's own, so that
+    // updates of the built-in word lists leave the digests alone.
     QTest::addColumn<int>("h");
     QTest::addColumn<int>("v");
     QTest::addColumn<int>("maxWordSize");
     QTest::addColumn<int>("maxWords");
     QTest::addColumn<QString>("digest");
-    QTest::newRow("Animais 20x20 30") << 0 << 20 << 20 << 18 << 30 << "6bdb617d239f4f1b";
-    QTest::newRow("Geral 20x20 60") << 16 << 20 << 20 << 18 << 60 << "da64df9e2f696aca";
-    QTest::newRow("Animais 15x15 15") << 0 << 15 << 15 << 18 << 15 << "95f9c38919bbf708";
-    QTest::newRow("Animais 10x10 20") << 0 << 10 << 10 << 18 << 20 << "505b738b2f74a51d";
-    QTest::newRow("Geral 3-4 letters 13x17 40") << 16 << 13 << 17 << 4 << 40 << "b2f4923c6abb8c88";
-    QTest::newRow("Capitais 20x11 25") << 1 << 20 << 11 << 18 << 25 << "c3a74cc76cb18838";
+    QTest::newRow("20x20 30") << 20 << 20 << 18 << 30 << "525f2b736f452dd2";
+    QTest::newRow("20x20 60") << 20 << 20 << 18 << 60 << "023821778a7e68c9";
+    QTest::newRow("15x15 15") << 15 << 15 << 18 << 15 << "354778f911490281";
+    QTest::newRow("10x10 20") << 10 << 10 << 18 << 20 << "c66558e1d004098f";
+    QTest::newRow("3-4 letters 13x17 40") << 13 << 17 << 4 << 40 << "e98184b137e6bbd5";
+    QTest::newRow("20x11 25") << 20 << 11 << 18 << 25 << "cbf55a03cecc47d2";
 }
 
 void TestGenerator::fixedSeedsGiveKnownPuzzles()
 {
-    QFETCH(int, theme);
     QFETCH(int, h);
     QFETCH(int, v);
     QFETCH(int, maxWordSize);
     QFETCH(int, maxWords);
     QFETCH(QString, digest);
-    QStringList words = WordListPreparation::prepare(ThemeCatalogue::entries(theme)).Words;
+    QStringList words = Animals;
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (quint64 seed = 1; seed <= 40; ++seed) {
         Random random(seed);
