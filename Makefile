@@ -44,7 +44,9 @@ bench: setup $(BUILD)/build.ninja
 # Our generator beside other word-search generators from npm, installed into
 # the build tree; a benchmark, not a test. PUZZLES per case, 500 by default.
 PUZZLES ?= 500
-bench-peers: build
+bench-peers: setup $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) -DLUMARRO_BENCH=ON
+	cmake --build $(BUILD) --target lumarro-peer-runner
 	bash bench/peers/run.sh $(BUILD) $(PUZZLES)
 
 clean:
