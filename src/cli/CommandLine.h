@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+// The arguments of lumarro-gerar, checked against the same bounds as the
+// window's controls. Parsing only reads the arguments: files, folders and the
+// theme's own bounds (longest word, number of words) are checked when the
+// run starts.
+class CommandLine
+{
+public:
+    enum class Action { Run, Help, Version };
+
+    struct Options
+    {
+        Action action = Action::Run;
+        int themeIndex = 0;          // built-in theme, 0..16; ignored with importFile
+        QString importFile;          // a word file to import instead of a built-in theme
+        QString name;                // the imported theme's key, ASCII upper case; empty: from the file name
+        int columns = 20;            // 10..20
+        int rows = 20;               // 10..20
+        int minWordSize = 3;         // 3..20
+        std::optional<int> maxWordSize; // 5..20; nothing: the theme's longest-word setting
+        int words = 30;              // 1..60, lowered later to the theme's number of words
+        std::optional<std::uint64_t> seed; // nothing: from the clock
+        int count = 1;               // puzzles to make, at least 1
+        QString outDir;              // write PDFs here when not empty
+        bool json = false;           // print one JSON object per puzzle
+    };
+
+    struct Parsed
+    {
+        Options options;
+        QString error; // empty when the arguments are good; otherwise a Portuguese message
+        bool ok() const { return error.isEmpty(); }
+    };
+
+    // Reads the arguments after the program name. Every option takes its
+    // value as the next argument or after "=" ("--rows 12", "--rows=12").
+    static Parsed parse(const QStringList &arguments);
+
+    // The Portuguese help text printed by --help.
+    static QString helpText();
+
+    // A built-in theme named by its item as shown in the window ("Animais",
+    // "Frutas/Legumes") or by its index 0..16; nothing when there is none.
+    static std::optional<int> themeIndex(const QString &nameOrIndex);
+};

@@ -1,0 +1,49 @@
+#include "CommandLine.h"
+#include "GenerationCommand.h"
+#include "engine/SystemClock.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <unistd.h>
+
+// lumarro-gerar: the window's puzzles, PDFs and batches from a script,
+// without a display. Exit status: 0 done, 1 a write failed, 2 bad input.
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lumarro-gerar"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMARRO_VERSION));
+
+    QFile out;
+    QFile err;
+    if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return GenerationCommand::WriteFailed;
+
+    const CommandLine::Parsed parsed = CommandLine::parse(QCoreApplication::arguments().mid(1));
+    if (!parsed.ok()) {
+        err.write((QStringLiteral("lumarro-gerar: ") + parsed.error +
+                   QStringLiteral("\nPara ver as opções: lumarro-gerar --help\n"))
+                      .toUtf8());
+        return GenerationCommand::BadInput;
+    }
+    switch (parsed.options.action) {
+    case CommandLine::Action::Help:
+        return out.write(CommandLine::helpText().toUtf8()) < 0 ? GenerationCommand::WriteFailed
+                                                               : GenerationCommand::Success;
+    case CommandLine::Action::Version:
+        return out.write(QStringLiteral("lumarro-gerar (Lumarro Sopa de Letras) %1\n")
+                             .arg(QCoreApplication::applicationVersion())
+                             .toUtf8()) < 0
+                   ? GenerationCommand::WriteFailed
+                   : GenerationCommand::Success;
+    case CommandLine::Action::Run:
+        break;
+    }
+
+    SystemClock clock;
+    GenerationCommand command(clock);
+    return command.run(parsed.options, out, err, isatty(fileno(stderr)) != 0);
+}
