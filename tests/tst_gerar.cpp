@@ -1,0 +1,496 @@
+#include "FakeClock.h"
+#include "PdfReader.h"
+#include "PuzzleChecker.h"
+#include "cli/CommandLine.h"
+#include "cli/GenerationCommand.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+#include <unistd.h>
+
+namespace {
+
+struct RunOutput
+{
+    GenerationCommand::ExitStatus status = GenerationCommand::Success;
+    QByteArray out;
+    QString err;
+};
+
+// A standard output that takes `linesBeforeFailing` lines, then refuses to write.
+class FailingOutput : public QIODevice
+{
+public:
+    int linesBeforeFailing = 0;
+    std::function<void()> afterLine; // runs after each accepted line
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 len) override
+    {
+        if (linesBeforeFailing == 0) {
+            setErrorString(QStringLiteral("Disco cheio"));
+            return -1;
+        }
+        --linesBeforeFailing;
+        if (afterLine)
+            afterLine();
+        return len;
+    }
+};
+
+// The direction abbreviations of the solution lines, read without the program's tables.
+TDir directionOf(const QString &abbreviation)
+{
+    static const QHash<QString, TDir> directions{
+        {QStringLiteral("O"), TDir::West},       {QStringLiteral("N"), TDir::North},
+        {QStringLiteral("S"), TDir::South},      {QStringLiteral("E"), TDir::East},
+        {QStringLiteral("NO"), TDir::NorthWest}, {QStringLiteral("SO"), TDir::SouthWest},
+        {QStringLiteral("SE"), TDir::SouthEast}, {QStringLiteral("NE"), TDir::NorthEast}};
+    return directions.value(abbreviation, TDir(-1));
+}
+
+} // namespace
+
+// lumarro-gerar below its main(): the options, the JSON lines, the PDFs,
+// the seeds and the exit statuses.
+class TestGerar : public QObject
+{
+    Q_OBJECT
+private:
+    FakeClock clock;
+
+    RunOutput run(const QStringList &arguments, bool showProgress = false)
+    {
+        const CommandLine::Parsed parsed = CommandLine::parse(arguments);
+        if (!parsed.ok())
+            qFatal("bad arguments in the test: %s", qPrintable(parsed.error));
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        RunOutput result;
+        result.status = GenerationCommand(clock).run(parsed.options, out, err, showProgress);
+        result.out = out.data();
+        result.err = QString::fromUtf8(err.data());
+        return result;
+    }
+    static QList<QByteArray> lines(const QByteArray &out)
+    {
+        QList<QByteArray> l = out.split('\n');
+        if (!l.isEmpty() && l.last().isEmpty())
+            l.removeLast();
+        return l;
+    }
+    // Reads one JSON line back: its board, and every solution line found on
+    // the board by the independent checker. Words are checked to lie within
+    // minLength..maxLength letters.
+    static void checkPuzzleLine(const QByteArray &line, int columns, int rows, int maxWords, int minLength = 3,
+                                int maxLength = 20);
+
+private slots:
+    void init() { clock = FakeClock{}; }
+    void options_data();
+    void options();
+    void badOptions_data();
+    void badOptions();
+    void jsonLinesHoldCheckedPuzzles_data();
+    void jsonLinesHoldCheckedPuzzles();
+    void importedFileIsPreparedAsTheWindowDoes();
+    void aSeedMakesThePuzzleAgain();
+    void pdfsAreTheWindowsTwoPages();
+    void badInputStopsBeforeAnyPuzzle_data();
+    void badInputStopsBeforeAnyPuzzle();
+    void failedPdfWriteSaysWhatWasWritten();
+    void failedOutputWriteSaysWhatWasWritten();
+    void progressOnlyWhenAsked();
+};
+
+void TestGerar::options_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max"); // 0: the theme's
+    QTest::addColumn<int>("words");
+    QTest::addColumn<QString>("seed"); // empty: from the clock
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("defaults") << QStringList{"--json"} << 0 << 20 << 20 << 3 << 0 << 30 << "" << 1;
+    QTest::newRow("theme by item with accents")
+        << QStringList{"--theme", "Advérbios", "--json"} << 15 << 20 << 20 << 3 << 0 << 30 << "" << 1;
+    QTest::newRow("theme item with a slash")
+        << QStringList{"--theme", "Frutas/Legumes", "--json"} << 6 << 20 << 20 << 3 << 0 << 30 << "" << 1;
+    QTest::newRow("theme by index") << QStringList{"--theme=16", "--json"} << 16 << 20 << 20 << 3 << 0 << 30 << ""
+                                    << 1;
+    QTest::newRow("the documented example")
+        << QStringList{"--theme", "Geral", "--columns", "15", "--rows", "12", "--words", "25", "--seed", "7", "--json"}
+        << 16 << 15 << 12 << 3 << 0 << 25 << "7" << 1;
+    QTest::newRow("lowest bounds")
+        << QStringList{"--columns", "10", "--rows", "10", "--min", "3", "--max", "5", "--words", "1", "--count", "1",
+                       "--seed", "0", "--out", "x"}
+        << 0 << 10 << 10 << 3 << 5 << 1 << "0" << 1;
+    QTest::newRow("highest bounds") << QStringList{"--min=20", "--max=20", "--words=60", "--count=500",
+                                                   "--seed=18446744073709551615", "--json", "--out=x"}
+                                    << 0 << 20 << 20 << 20 << 20 << 60 << "18446744073709551615" << 500;
+}
+
+void TestGerar::options()
+{
+    QFETCH(QStringList, args);
+    const CommandLine::Parsed parsed = CommandLine::parse(args);
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    const CommandLine::Options &o = parsed.options;
+    QCOMPARE(o.action, CommandLine::Action::Run);
+    QTEST(o.themeIndex, "theme");
+    QTEST(o.columns, "columns");
+    QTEST(o.rows, "rows");
+    QTEST(o.minWordSize, "min");
+    QFETCH(int, max);
+    QCOMPARE(o.maxWordSize.value_or(0), max);
+    QTEST(o.words, "words");
+    QFETCH(QString, seed);
+    QCOMPARE(o.seed ? QString::number(*o.seed) : QString(), seed);
+    QTEST(o.count, "count");
+    QCOMPARE(o.json, args.contains("--json"));
+}
+
+void TestGerar::badOptions_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message"); // part of the Portuguese message
+
+    QTest::newRow("no output") << QStringList{"--theme", "Geral"} << "--json, --out PASTA ou ambos";
+    QTest::newRow("theme in other case") << QStringList{"--theme", "animais", "--json"} << "Tema desconhecido: \"animais\"";
+    QTest::newRow("theme without accent") << QStringList{"--theme", "Adverbios", "--json"} << "Tema desconhecido";
+    QTest::newRow("theme index past the last") << QStringList{"--theme", "17", "--json"} << "Tema desconhecido";
+    QTest::newRow("theme index negative") << QStringList{"--theme", "-1", "--json"} << "Tema desconhecido";
+    QTest::newRow("columns below") << QStringList{"--columns", "9", "--json"} << "--columns: \"9\"";
+    QTest::newRow("rows above") << QStringList{"--rows", "21", "--json"} << "de 10 a 20";
+    QTest::newRow("rows not a number") << QStringList{"--rows", "12a", "--json"} << "--rows: \"12a\"";
+    QTest::newRow("rows with a sign") << QStringList{"--rows", "+12", "--json"} << "--rows";
+    QTest::newRow("min below") << QStringList{"--min", "2", "--json"} << "de 3 a 20";
+    QTest::newRow("max below") << QStringList{"--max", "4", "--json"} << "de 5 a 20";
+    QTest::newRow("min above max") << QStringList{"--min", "9", "--max", "8", "--json"} << "maior do que o máximo";
+    QTest::newRow("no words") << QStringList{"--words", "0", "--json"} << "de 1 a 60";
+    QTest::newRow("too many words") << QStringList{"--words", "61", "--json"} << "de 1 a 60";
+    QTest::newRow("huge words") << QStringList{"--words", "99999999999999999999", "--json"} << "--words";
+    QTest::newRow("seed negative") << QStringList{"--seed", "-1", "--json"} << "--seed: \"-1\"";
+    QTest::newRow("seed past 64 bits") << QStringList{"--seed", "18446744073709551616", "--json"} << "--seed";
+    QTest::newRow("count zero") << QStringList{"--count", "0", "--json"} << "--count";
+    QTest::newRow("value missing") << QStringList{"--json", "--rows"} << "Falta o valor da opção --rows";
+    QTest::newRow("unknown option") << QStringList{"--colunas", "12", "--json"} << "Opção desconhecida: \"--colunas\"";
+    QTest::newRow("stray argument") << QStringList{"Animais", "--json"} << "Opção desconhecida";
+    QTest::newRow("theme and import") << QStringList{"--theme", "Geral", "--import", "a.txt", "--json"} << "não os dois";
+    QTest::newRow("name without import") << QStringList{"--name", "X", "--json"} << "só serve com --import";
+    QTest::newRow("empty name") << QStringList{"--import", "a.txt", "--name", "", "--json"} << "não pode ficar vazio";
+}
+
+void TestGerar::badOptions()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const CommandLine::Parsed parsed = CommandLine::parse(args);
+    QVERIFY(!parsed.ok());
+    QVERIFY2(parsed.error.contains(message), qPrintable(parsed.error));
+}
+
+void TestGerar::checkPuzzleLine(const QByteArray &line, int columns, int rows, int maxWords, int minLength,
+                                int maxLength)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    const QJsonObject o = doc.object();
+    QCOMPARE(o.keys().size(), 7);
+    QCOMPARE(o.value("columns").toInt(), columns);
+    QCOMPARE(o.value("rows").toInt(), rows);
+
+    const QJsonArray boardRows = o.value("board").toArray();
+    QCOMPARE(boardRows.size(), rows);
+    Board board;
+    board.allocate(columns, rows);
+    for (int r = 0; r < rows; ++r) {
+        const QString row = boardRows[r].toString();
+        QCOMPARE(row.size(), columns);
+        for (int c = 0; c < columns; ++c)
+            board.at(c + 1, r + 1).ch = row[c];
+    }
+    const QString blank = PuzzleChecker::checkNoBlank(board);
+    QVERIFY2(blank.isEmpty(), qPrintable(blank));
+
+    QStringList words;
+    for (const QJsonValue &w : o.value("words").toArray())
+        words << w.toString();
+    QVERIFY(!words.isEmpty());
+    QVERIFY(words.size() <= maxWords);
+    const QJsonArray solutions = o.value("solutions").toArray();
+    QCOMPARE(solutions.size(), words.size());
+
+    // Each solution line names the word on its row of "words", and the word
+    // is read on the board from its start cell in its direction.
+    static const QRegularExpression solution(QStringLiteral("^(.+) \\(C(\\d+),L(\\d+),([NSEO]{1,2}) ?\\)$"));
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString text = solutions[i].toString();
+        const QRegularExpressionMatch m = solution.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        QCOMPARE(m.captured(1), words[i]);
+        QVERIFY2(words[i].size() >= minLength && words[i].size() <= maxLength, qPrintable(words[i]));
+        int dx = 0;
+        int dy = 0;
+        PuzzleChecker::step(directionOf(m.captured(4)), dx, dy);
+        QVERIFY2(dx != 0 || dy != 0, qPrintable(text));
+        QCOMPARE(PuzzleChecker::read(board, m.captured(2).toInt(), m.captured(3).toInt(), dx, dy,
+                                     int(words[i].size())),
+                 words[i]);
+    }
+}
+
+void TestGerar::jsonLinesHoldCheckedPuzzles_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("maxWords");
+    QTest::addColumn<int>("minLength");
+    QTest::addColumn<int>("maxLength");
+
+    QTest::newRow("Geral 15x12, 25 words, seed 7")
+        << QStringList{"--theme", "Geral", "--columns", "15", "--rows", "12", "--words", "25", "--seed", "7"} << "GERAL"
+        << 15 << 12 << 25 << 3 << 20;
+    QTest::newRow("Animais 20x20, 30 words, three seeds")
+        << QStringList{"--seed", "2023", "--count", "3"} << "ANIMAIS" << 20 << 20 << 30 << 3 << 20;
+    QTest::newRow("Frutas/Legumes 10x14, lengths 4..6")
+        << QStringList{"--theme", "6", "--columns", "10", "--rows", "14", "--min", "4", "--max", "6", "--seed", "1"}
+        << "FRUTAS/LEGUMES" << 10 << 14 << 30 << 4 << 6;
+    QTest::newRow("Capitais, 60 words") << QStringList{"--theme", "1", "--words", "60", "--seed", "99"} << "CAPITAIS"
+                                        << 20 << 20 << 60 << 3 << 20;
+}
+
+void TestGerar::jsonLinesHoldCheckedPuzzles()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, theme);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, maxWords);
+    QFETCH(int, minLength);
+    QFETCH(int, maxLength);
+    const RunOutput r = run(args + QStringList{"--json"});
+    QCOMPARE(r.status, GenerationCommand::Success);
+    QCOMPARE(r.err, QString());
+    const QList<QByteArray> puzzles = lines(r.out);
+    const int count = args.contains("--count") ? args[args.indexOf("--count") + 1].toInt() : 1;
+    QCOMPARE(puzzles.size(), count);
+    const quint64 seed = args[args.indexOf("--seed") + 1].toULongLong();
+    for (int k = 0; k < count; ++k) {
+        // The keys in the documented order, the seed of puzzle k being seed + k.
+        const QByteArray head = QStringLiteral("{\"seed\":%1,\"theme\":\"%2\",\"columns\":%3,\"rows\":%4,\"board\":[")
+                                    .arg(seed + quint64(k))
+                                    .arg(theme)
+                                    .arg(columns)
+                                    .arg(rows)
+                                    .toUtf8();
+        QVERIFY2(puzzles[k].startsWith(head), puzzles[k].left(80).constData());
+        QVERIFY(puzzles[k].contains("],\"words\":[") && puzzles[k].contains("],\"solutions\":["));
+        checkPuzzleLine(puzzles[k], columns, rows, maxWords, minLength, maxLength);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestGerar::importedFileIsPreparedAsTheWindowDoes()
+{
+    // A UTF-8 file without a mark, lower case, with a comment line and a clue:
+    // prepared as "Importar" prepares it, and named after the file.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bichos.do.mar.txt");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("* comentário\nbaleia\ngolfinho=mamífero\nraia\npolvo\nsardinha\ncavala\nlula\n");
+    f.close();
+
+    const RunOutput r = run({"--import", path, "--seed", "5", "--json"});
+    QCOMPARE(r.status, GenerationCommand::Success);
+    const QJsonObject o = QJsonDocument::fromJson(r.out).object();
+    QCOMPARE(o.value("theme").toString(), QStringLiteral("BICHOS.DO.MAR"));
+    QStringList words;
+    for (const QJsonValue &w : o.value("words").toArray())
+        words << w.toString();
+    QCOMPARE(words, (QStringList{"BALEIA", "CAVALA", "GOLFINHO", "LULA", "POLVO", "RAIA", "SARDINHA"}));
+    checkPuzzleLine(lines(r.out).value(0), 20, 20, 30);
+
+    const RunOutput named = run({"--import", path, "--name", "Mar 1", "--seed", "5", "--json"});
+    QCOMPARE(QJsonDocument::fromJson(named.out).object().value("theme").toString(), QStringLiteral("MAR 1"));
+}
+
+void TestGerar::aSeedMakesThePuzzleAgain()
+{
+    const QStringList geral{"--theme", "Geral", "--columns", "15", "--rows", "12", "--words", "25", "--json"};
+    const RunOutput first = run(geral + QStringList{"--seed", "7"});
+    clock.current = clock.current.addDays(3); // the clock names files only; it plays no part here
+    const RunOutput again = run(geral + QStringList{"--seed", "7"});
+    QCOMPARE(again.out, first.out);
+    QVERIFY(run(geral + QStringList{"--seed", "8"}).out != first.out);
+
+    // Puzzle k of a run is the puzzle of seed + k on its own.
+    const QList<QByteArray> three = lines(run(geral + QStringList{"--seed", "18446744073709551614", "--count", "3"}).out);
+    QCOMPARE(three.size(), 3);
+    QCOMPARE(three[1], run(geral + QStringList{"--seed", "18446744073709551615"}).out.chopped(1));
+    // Past the largest seed the count wraps round to 0.
+    QCOMPARE(three[2], run(geral + QStringList{"--seed", "0"}).out.chopped(1));
+
+    // Without --seed the clock's milliseconds are the seed, as in the window.
+    const RunOutput clocked = run({"--json"});
+    QVERIFY(clocked.out.startsWith(
+        QStringLiteral("{\"seed\":%1,").arg(clock.current.toMSecsSinceEpoch()).toUtf8()));
+    QCOMPARE(clocked.out, run({"--json", "--seed", QString::number(clock.current.toMSecsSinceEpoch())}).out);
+}
+
+void TestGerar::pdfsAreTheWindowsTwoPages()
+{
+    QTemporaryDir dir;
+    const RunOutput r = run({"--theme", "Geral", "--columns", "15", "--rows", "12", "--words", "25", "--seed", "7",
+                             "--count", "2", "--json", "--out", dir.path()});
+    QCOMPARE(r.status, GenerationCommand::Success);
+    QCOMPARE(r.err, QString());
+    // The window's names: the tenth of a second of each save, one apart.
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QCOMPARE(files, (QStringList{"2023030153216.PDF", "2023030153217.PDF"}));
+
+    const QList<QByteArray> puzzles = lines(r.out);
+    QCOMPARE(puzzles.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        const PdfReader pdf = PdfReader::readFile(dir.filePath(files[k]));
+        QVERIFY(pdf.ok);
+        QCOMPARE(pdf.pages.size(), 2);
+        const QJsonObject o = QJsonDocument::fromJson(puzzles[k]).object();
+        QVERIFY(pdf.pages[0].contains(QStringLiteral("Lumarro Sopa de Letras")));
+        QVERIFY(pdf.pages[0].contains(QStringLiteral("GERAL")));
+        QVERIFY(pdf.pages[0].contains(QFileInfo(files[k]).completeBaseName()));
+        // Page 1 lists the words; page 2 holds the very solution lines printed as JSON.
+        for (const QJsonValue &w : o.value("words").toArray())
+            QVERIFY2(pdf.pages[0].contains(w.toString()), qPrintable(w.toString()));
+        for (const QJsonValue &s : o.value("solutions").toArray()) {
+            const QString line = s.toString().simplified();
+            QVERIFY2(pdf.pages[1].text.simplified().contains(line), qPrintable(line));
+        }
+    }
+}
+
+void TestGerar::badInputStopsBeforeAnyPuzzle_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing word file") << "missing file" << "nao-existe.txt";
+    QTest::newRow("word file is a folder") << "folder as file" << "";
+    QTest::newRow("word file without words") << "empty file" << "não tem nenhuma palavra";
+    QTest::newRow("missing folder") << "missing folder" << "A pasta não existe";
+    QTest::newRow("folder is a file") << "file as folder" << "Não é uma pasta";
+    QTest::newRow("folder not writable") << "read-only folder" << "Não é possível gravar na pasta";
+    QTest::newRow("theme too short for --min") << "min above theme" << "maior do que o máximo do tema";
+}
+
+void TestGerar::badInputStopsBeforeAnyPuzzle()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkdir(out));
+    const QString words = dir.filePath("palavras.txt");
+    QFile f(words);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(what == "empty file" ? "* só um comentário\n\n" : "ABC\nDEFGH\n");
+    f.close();
+
+    QStringList args{"--json", "--seed", "1"};
+    if (what == "missing file")
+        args << "--import" << dir.filePath("nao-existe.txt");
+    else if (what == "folder as file")
+        args << "--import" << out;
+    else if (what == "empty file")
+        args << "--import" << words;
+    else if (what == "missing folder")
+        args << "--out" << dir.filePath("nada");
+    else if (what == "file as folder")
+        args << "--out" << words;
+    else if (what == "min above theme")
+        args << "--import" << words << "--min" << "6";
+    else if (what == "read-only folder") {
+        if (geteuid() == 0)
+            QSKIP("root writes into any folder");
+        QVERIFY(QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        args << "--out" << out;
+    }
+    const RunOutput r = run(args);
+    QCOMPARE(r.status, GenerationCommand::BadInput);
+    QVERIFY2(!r.err.isEmpty() && r.err.contains(message), qPrintable(r.err));
+    QCOMPARE(r.out, QByteArray());
+    QCOMPARE(QDir(out).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+void TestGerar::failedPdfWriteSaysWhatWasWritten()
+{
+    // The folder vanishes once the first puzzle is out: the second save fails.
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("sopas");
+    QVERIFY(QDir().mkdir(folder));
+    const CommandLine::Parsed parsed =
+        CommandLine::parse({"--seed", "3", "--count", "4", "--json", "--out", folder});
+    QVERIFY(parsed.ok());
+    FailingOutput out;
+    out.linesBeforeFailing = 4;
+    out.afterLine = [&] { QDir(folder).removeRecursively(); };
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QBuffer err;
+    err.open(QIODevice::WriteOnly);
+    QCOMPARE(GenerationCommand(clock).run(parsed.options, out, err, false), GenerationCommand::WriteFailed);
+    QCOMPARE(out.linesBeforeFailing, 3); // one line went out, for the one file written
+    const QString message = QString::fromUtf8(err.data());
+    QVERIFY2(message.contains(QStringLiteral("Não foi possível gravar o ficheiro:")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Foi gravado 1 ficheiro completo (de 4)")), qPrintable(message));
+    QVERIFY2(message.contains(folder), qPrintable(message));
+}
+
+void TestGerar::failedOutputWriteSaysWhatWasWritten()
+{
+    const CommandLine::Parsed parsed = CommandLine::parse({"--seed", "3", "--count", "5", "--json"});
+    QVERIFY(parsed.ok());
+    FailingOutput out;
+    out.linesBeforeFailing = 2;
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QBuffer err;
+    err.open(QIODevice::WriteOnly);
+    QCOMPARE(GenerationCommand(clock).run(parsed.options, out, err, false), GenerationCommand::WriteFailed);
+    const QString message = QString::fromUtf8(err.data());
+    QVERIFY2(message.contains(QStringLiteral("Disco cheio")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Foram escritas 2 sopas completas (de 5)")), qPrintable(message));
+}
+
+void TestGerar::progressOnlyWhenAsked()
+{
+    const QStringList args{"--seed", "1", "--count", "3", "--json"};
+    QCOMPARE(run(args, false).err, QString());
+    const RunOutput shown = run(args, true);
+    QCOMPARE(shown.status, GenerationCommand::Success);
+    QCOMPARE(shown.err, QStringLiteral("\rSopa 1 de 3\rSopa 2 de 3\rSopa 3 de 3\n"));
+    QCOMPARE(run({"--seed", "1", "--json"}, true).err, QString()); // one puzzle is no long run
+}
+
+QTEST_GUILESS_MAIN(TestGerar)
+#include "tst_gerar.moc"
