@@ -40,6 +40,7 @@ bench: setup $(BUILD)/build.ninja
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench-import
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench-window
+	$(BUILD)/bench/lumarro-bench-gerar
 
 # Our generator beside other word-search generators from npm, installed into
 # the build tree; a benchmark, not a test. PUZZLES per case, 500 by default.

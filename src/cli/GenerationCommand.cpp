@@ -21,7 +21,7 @@ namespace {
 
 void say(QIODevice &err, const QString &text)
 {
-    err.write((text + u'\n').toUtf8());
+    err.write((QStringLiteral("lumarro-gerar: ") + text + u'\n').toUtf8());
 }
 
 // Empty when the folder exists and takes new files; otherwise why not.
