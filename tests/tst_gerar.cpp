@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +115,8 @@ private slots:
     void failedPdfWriteSaysWhatWasWritten();
     void failedOutputWriteSaysWhatWasWritten();
     void progressOnlyWhenAsked();
+    void theProgramsExitStatus_data();
+    void theProgramsExitStatus();
 };
 
 void TestGerar::options_data()
@@ -490,6 +493,47 @@ void TestGerar::progressOnlyWhenAsked()
     QCOMPARE(shown.status, GenerationCommand::Success);
     QCOMPARE(shown.err, QStringLiteral("\rSopa 1 de 3\rSopa 2 de 3\rSopa 3 de 3\n"));
     QCOMPARE(run({"--seed", "1", "--json"}, true).err, QString()); // one puzzle is no long run
+}
+
+void TestGerar::theProgramsExitStatus_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("stdoutFile"); // empty: read back
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");        // the start of standard output
+    QTest::addColumn<QString>("err");        // part of standard error; empty: nothing there
+
+    QTest::newRow("puzzle") << QStringList{"--theme", "Geral", "--seed", "7", "--json"} << "" << 0
+                            << "{\"seed\":7,\"theme\":\"GERAL\"," << "";
+    QTest::newRow("help") << QStringList{"--rows", "12", "--help", "--rows", "3"} << "" << 0 << "Utilização: lumarro-gerar" << "";
+    QTest::newRow("version") << QStringList{"--version"} << "" << 0 << "lumarro-gerar (Lumarro Sopa de Letras) "
+                             << "";
+    QTest::newRow("bad option") << QStringList{"--rows", "3", "--json"} << "" << 2 << ""
+                                << "lumarro-gerar: Valor inválido para --rows";
+    QTest::newRow("missing folder") << QStringList{"--out", "/nao/existe"} << "" << 2 << ""
+                                    << "A pasta não existe: /nao/existe";
+    QTest::newRow("full disk") << QStringList{"--seed", "1", "--count", "2", "--json"} << "/dev/full" << 1 << ""
+                               << "Nenhuma sopa foi escrita por inteiro (0 de 2)";
+}
+
+void TestGerar::theProgramsExitStatus()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, stdoutFile);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess p;
+    if (!stdoutFile.isEmpty())
+        p.setStandardOutputFile(stdoutFile);
+    p.start(QStringLiteral(LUMARRO_GERAR_PATH), args);
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), status);
+    const QString printed = QString::fromUtf8(p.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed.left(80)));
+    QVERIFY2(err.isEmpty() ? errors.isEmpty() : errors.contains(err), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(TestGerar)

@@ -76,7 +76,7 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
 
         if (option == QStringLiteral("--help") || option == QStringLiteral("-h")) {
             o.action = Action::Help;
-            return parsed; // help wins over whatever else is on the line
+            return parsed; // what follows is not read
         }
         if (option == QStringLiteral("--version")) {
             o.action = Action::Version;

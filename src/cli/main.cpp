@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <cstdio>
 #include <unistd.h>
 
 // lumarro-gerar: the window's puzzles, PDFs and batches from a script,
@@ -16,10 +15,12 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("lumarro-gerar"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMARRO_VERSION));
 
+    // The descriptors themselves rather than C's buffered streams: a write
+    // that fails (a full disk) fails at once, not unseen at exit.
     QFile out;
     QFile err;
-    if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
         return GenerationCommand::WriteFailed;
 
     const CommandLine::Parsed parsed = CommandLine::parse(QCoreApplication::arguments().mid(1));
@@ -45,5 +46,5 @@ int main(int argc, char *argv[])
 
     SystemClock clock;
     GenerationCommand command(clock);
-    return command.run(parsed.options, out, err, isatty(fileno(stderr)) != 0);
+    return command.run(parsed.options, out, err, isatty(STDERR_FILENO) != 0);
 }
