@@ -1,7 +1,8 @@
 // Benchmarks of the main window on Qt's offscreen platform: start-up to the
-// window shown, "Gerar" with its visible fill, resident memory with the
-// largest theme loaded, and a batch of 100 boards from the click to its
-// final message.
+// window shown, "Gerar" with its visible fill (30 Animais words, and 60
+// Geral words), resident memory with the largest theme loaded, and batches
+// of 100 boards 20 x 20 (30 Animais words, and 60 Geral words) from the
+// click to their final message.
 #include "engine/Random.h"
 #include "engine/SystemClock.h"
 #include "platform/Interaction.h"
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,18 +37,19 @@ public:
     void showModal(QDialog *) override {}
 };
 
-// Picks a folder and, in the batch window, 100 boards with its other defaults
-// (20 x 20, 30 words); notes when the final message comes.
+// Picks a folder and, in the batch window, 100 boards of 20 x 20 with at
+// most `words` words; notes when the final message comes.
 class BatchInteraction : public SilentInteraction
 {
 public:
-    explicit BatchInteraction(QString folder) : m_folder(std::move(folder)) {}
+    BatchInteraction(QString folder, int words) : m_folder(std::move(folder)), m_words(words) {}
     std::optional<QString> chooseFolder(QWidget *, const QString &) override { return m_folder; }
     void showModal(QDialog *dialog) override
     {
         for (QRadioButton *b : dialog->findChildren<QRadioButton *>())
             if (b->text() == QStringLiteral("100"))
                 b->setChecked(true);
+        dialog->findChild<QSpinBox *>(QStringLiteral("nMaxP"))->setValue(m_words);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
     }
     void message(QWidget *, const QString &) override { messageAt = timer.nsecsElapsed(); }
@@ -56,6 +59,7 @@ public:
 
 private:
     QString m_folder;
+    int m_words;
 };
 
 // The wall clock, adding up how long it was asked to wait.
@@ -108,10 +112,14 @@ struct ShownWindow
     }
 };
 
+// Arguments: the theme's index and the most words.
 void BM_GerarInWindow(benchmark::State &state)
 {
     ShownWindow shown;
     TForm1 &form = shown.form;
+    form.findChild<QComboBox *>(QStringLiteral("sCat"))->setCurrentIndex(int(state.range(0)));
+    form.findChild<QSpinBox *>(QStringLiteral("Maxwords"))->setValue(int(state.range(1)));
+    QCoreApplication::processEvents();
     auto *gerar = form.findChild<QPushButton *>(QStringLiteral("WordSearchBtn"));
     for (auto _ : state) {
         QTest::mouseClick(gerar, Qt::LeftButton);
@@ -130,14 +138,18 @@ void BM_ResidentWithGeral(benchmark::State &state)
     }
     state.counters["rss_MB"] = residentMegabytes();
 }
+
+// Arguments: the theme's index and the most words of every board.
 void BM_Batch100InWindow(benchmark::State &state)
 {
     Random random;
     WaitCountingClock clock;
     QTemporaryDir folder;
-    BatchInteraction ui(folder.path());
+    BatchInteraction ui(folder.path(), int(state.range(1)));
     TForm1 form(random, clock, ui);
     form.show();
+    QCoreApplication::processEvents();
+    form.findChild<QComboBox *>(QStringLiteral("sCat"))->setCurrentIndex(int(state.range(0)));
     QCoreApplication::processEvents();
     auto *lote = form.findChild<QPushButton *>(QStringLiteral("bLote"));
     double toMessage = 0;
@@ -155,9 +167,21 @@ void BM_Batch100InWindow(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_StartupToShown)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_GerarInWindow)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GerarInWindow)
+    ->ArgNames({"theme", "words"})
+    ->Args({0, 30})
+    ->Args({16, 60})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ResidentWithGeral)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Batch100InWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Batch100InWindow)
+    ->ArgNames({"theme", "words"})
+    ->Args({0, 30})
+    ->Args({16, 60})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 int main(int argc, char **argv)
 {
