@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtMath>
 
 #include <memory>
 
@@ -112,6 +113,7 @@ private slots:
     void themeChangePreparesWords();
     void maxwordsStaysWithinBounds();
     void generateFillsBoardAndLists();
+    void boardIsSeenFilling();
     void pressingAWordMarksItsCells_data();
     void pressingAWordMarksItsCells();
     void pressBelowTheWordsMarksNothing();
@@ -437,6 +439,56 @@ void TestMainWindow::generateFillsBoardAndLists()
             QVERIFY(form->showdata());
         }
     }
+}
+
+void TestMainWindow::boardIsSeenFilling()
+{
+    // The first laying of a fill is shown at once, and so is a laying that
+    // comes a screen frame or more after the last showing; when shown, the
+    // screen's board, the count and the word list are the puzzle as it stands.
+    control<QComboBox>("sCat")->setCurrentIndex(16);
+    control<QSpinBox>("Maxwords")->setValue(60);
+    generate(); // a full board on show, which the next fill must not leave on screen
+    auto *grid = control<QTableWidget>("BoardGrid");
+    auto *memo = control<QPlainTextEdit>("Memo3");
+    const Board &board = form->board();
+    QStringList recorded;
+    QStringList wrong;
+    auto checkShown = [&](const QString &when) {
+        const QImage shot = screenshot();
+        for (int c = 0; c < board.hsize(); ++c) {
+            for (int r = 0; r < board.vsize(); ++r) {
+                const QRect cell = grid->visualItemRect(grid->item(r, c)).adjusted(2, 2, -2, -2);
+                const QPoint corner = grid->viewport()->mapTo(form.get(), cell.topLeft());
+                bool inked = false;
+                for (int x = 0; x < cell.width() && !inked; ++x)
+                    for (int y = 0; y < cell.height() && !inked; ++y)
+                        inked = qGray(shot.pixel((corner + QPoint(x, y)) * form->devicePixelRatio())) < 80;
+                if (inked != (board.ch(c + 1, r + 1) != u' '))
+                    wrong << QStringLiteral("%1: cell (%2,%3)").arg(when).arg(c + 1).arg(r + 1);
+            }
+        }
+        if (control<QLabel>("CountLbl")->text() != QString::number(form->wordcount()))
+            wrong << when + QStringLiteral(": count ") + control<QLabel>("CountLbl")->text();
+        if (form->busy() && memo->toPlainText() != recorded.join(u'\n'))
+            wrong << when + QStringLiteral(": list ") + memo->toPlainText();
+    };
+    const int frameMs = qCeil(1000.0 / form->screen()->refreshRate());
+    int layings = 0;
+    QObject watcher; // the connections end with the test
+    connect(&form->puzzle(), &Puzzle::wordRecorded, &watcher, [&](const QString &word) { recorded << word; });
+    connect(&form->puzzle(), &Puzzle::wordPlaced, &watcher, [&] {
+        if (++layings > 2)
+            return;
+        checkShown(QStringLiteral("laying %1").arg(layings));
+        QTest::qSleep(frameMs + 5); // the next laying comes after a frame
+    });
+    generate();
+    QVERIFY(layings > 2);
+    QVERIFY(recorded.size() > 1);
+    checkShown(QStringLiteral("after the fill"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    checkPuzzleIntact();
 }
 
 void TestMainWindow::pressingAWordMarksItsCells_data()

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -278,15 +279,29 @@ void TForm1::listenToDocument()
         Memo3->clear();
     });
     connect(&m_puzzle, &Puzzle::boardReset, this, [this] { m_boardScreenStale = true; });
-    // The fill is shown as it happens: each recorded word joins the list, and
-    // the count and the board follow every laying of a word.
-    connect(&m_puzzle, &Puzzle::wordRecorded, this, [this](const QString &word) { Memo3->appendPlainText(word); });
+    // The fill is shown as it happens. The window handles its events after
+    // every laying of a word, but shows the count, the newly recorded words
+    // and the board's changed cells at most once a screen frame: painting
+    // after each of a big board's hundred-odd layings took longer than
+    // making the puzzle. The first laying of a fill is always shown, and the
+    // finished puzzle is shown whole when the fill ends.
+    connect(&m_puzzle, &Puzzle::wordRecorded, this, [this](const QString &word) { m_wordsToShow.append(word); });
     connect(&m_puzzle, &Puzzle::wordPlaced, this, [this](int count) {
-        CountLbl->setText(QString::number(count));
+        const bool frameDue = !m_fillShown.isValid() || m_fillShown.elapsed() >= m_frameMs;
+        if (frameDue) {
+            CountLbl->setText(QString::number(count));
+            for (const QString &word : std::as_const(m_wordsToShow))
+                Memo3->appendPlainText(word);
+            m_wordsToShow.clear();
+        }
         QCoreApplication::processEvents();
-        showboard();
+        if (frameDue) {
+            showboard();
+            m_fillShown.start();
+        }
     });
     connect(&m_puzzle, &Puzzle::generated, this, [this] {
+        m_wordsToShow.clear(); // the whole sorted list replaces them below
         showboard();
         CountLbl->setText(QString::number(m_puzzle.wordcount()));
         const QStringList &list = m_puzzle.wordList();
@@ -558,6 +573,9 @@ void TForm1::WordSearchBtnClick()
     m_highlightmode = false;
     Memo3->raise();
     Memo3->clear();
+    m_fillShown.invalidate();
+    const QScreen *shownOn = screen();
+    m_frameMs = shownOn && shownOn->refreshRate() > 1 ? qMax(1, qRound(1000.0 / shownOn->refreshRate())) : 16;
     m_showdata = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setboardsize();

@@ -8,6 +8,7 @@
 #include "view/SolutionTables.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -140,6 +141,11 @@ private:
     bool m_busy = false;
     bool m_boardScreenStale = true; // the board was reallocated since the grid was last painted whole
     bool m_placed = false;          // centred on the screen at the first showing
+    // The fill in progress: when it was last shown, how often it may be
+    // shown (one screen frame) and the recorded words not shown yet.
+    QElapsedTimer m_fillShown;
+    int m_frameMs = 16;
+    QStringList m_wordsToShow;
     QPointer<QWidget> m_focusBeforeBusy; // where the focus goes back when a long action ends
     bool m_folderchosen = false;
     QString m_outputfolder;
