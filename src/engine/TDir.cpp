@@ -6,7 +6,12 @@ constexpr std::array<const char *, DirectionCount> abbreviations{"O", "N", "S", 
 
 QString directionAbbreviation(TDir d)
 {
-    return QString::fromLatin1(abbreviations[ordinal(d)]);
+    return QString(directionAbbreviationLatin1(d));
+}
+
+QLatin1String directionAbbreviationLatin1(TDir d)
+{
+    return QLatin1String(abbreviations[ordinal(d)]);
 }
 
 bool directionFromAbbreviation(const QString &text, TDir &out)

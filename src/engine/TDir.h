@@ -19,6 +19,8 @@ inline constexpr TDir nextDirection(TDir d) { return static_cast<TDir>((ordinal(
 
 // Portuguese abbreviation of a direction: "O", "N", "S", "E", "NO", "SO", "SE", "NE".
 QString directionAbbreviation(TDir d);
+// The same abbreviation without allocating a string.
+QLatin1String directionAbbreviationLatin1(TDir d);
 
 // Direction for an abbreviation, compared exactly (case included).
 // Returns false and leaves `out` alone when the text is none of the eight.

@@ -5,13 +5,21 @@
 #include <algorithm>
 
 namespace {
-// Hyphens and apostrophes weigh nothing at the first comparison.
+bool isJoiner(QChar c)
+{
+    return c == u'-' || c == u'\'' || c == u'\u2019';
+}
+
+// Hyphens and apostrophes weigh nothing at the first comparison. A string
+// without them is returned as it is, which copies no characters.
 QString withoutJoiners(const QString &s)
 {
+    if (std::none_of(s.begin(), s.end(), isJoiner))
+        return s;
     QString out;
     out.reserve(s.size());
     for (QChar c : s) {
-        if (c != u'-' && c != u'\'' && c != u'\u2019')
+        if (!isJoiner(c))
             out.append(c);
     }
     return out;

@@ -282,9 +282,11 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
     // The word's distinct letters, each letter's slot, and the rows of the
     // board's cells holding each distinct letter.
     static const RowMasks noCells{};
-    std::array<QChar, MaxColumns + 1> letters{};
-    std::array<const Mask *, MaxColumns + 1> letterRow{};
-    std::array<int, MaxColumns + 1> slotOf{};
+    // Only the first `distinct` (letters, letterRow) and AWordLen (slotOf)
+    // entries are written and read, so they are left uninitialised.
+    std::array<QChar, MaxColumns + 1> letters;
+    std::array<const Mask *, MaxColumns + 1> letterRow;
+    std::array<int, MaxColumns + 1> slotOf;
     int distinct = 0;
     for (int j = 0; j < AWordLen; ++j) {
         int s = 0;
@@ -304,9 +306,11 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
     int bestRank = 0;
     QPoint bestCell;
     TDir bestDir = d0;
-    // Starts of places whose cells are all blank, per direction and row.
-    std::array<std::array<Mask, MaxRows + 2>, DirectionCount> blankPlaces{};
-    bool anyBlankPlace = false;
+    // The earliest place in scan order whose cells are all blank, taken
+    // when no place shares a letter.
+    int blankRank = -1;
+    QPoint blankCell;
+    TDir blankDir = d0;
     auto scanRank = [&](int x, int y, int o) {
         const int cells = hsize * vsize;
         const int cell = (((y - y0) * hsize + (x - x0)) % cells + cells) % cells;
@@ -330,8 +334,18 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
                 fits &= dx > 0 ? open >> j : dx < 0 ? open << j : open;
                 touches |= dx > 0 ? shared >> j : dx < 0 ? shared << j : shared;
             }
-            blankPlaces[o][y] = fits & ~touches;
-            anyBlankPlace = anyBlankPlace || blankPlaces[o][y];
+            if (const Mask blank = fits & ~touches; blank && best < 0) {
+                // In the scan, the row of (x0, y0) starts at x0 and its
+                // columns left of x0 come last; other rows go left to right.
+                const Mask fromX0 = y == y0 ? blank & ~((Mask(1) << x0) - 1) : blank;
+                const int x = std::countr_zero(fromX0 ? fromX0 : blank);
+                const int rank = scanRank(x, y, o);
+                if (blankRank < 0 || rank < blankRank) {
+                    blankRank = rank;
+                    blankCell = QPoint(x, y);
+                    blankDir = directionFromOrdinal(o);
+                }
+            }
             for (Mask m = fits & touches; m; m &= m - 1) {
                 const int x = std::countr_zero(m);
                 const int overlap = WS_CalculateOverlap(x, y, AWordLen, AWord, directionFromOrdinal(o));
@@ -349,22 +363,10 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
     }
     if (best < 0) {
         // No place shares a letter: the first place of blank cells in scan order.
-        if (!anyBlankPlace)
+        if (blankRank < 0)
             return false;
-        bool chosen = false;
-        for (int x = x0, y = y0; !chosen;) {
-            for (int n = 0, o = ordinal(d0); n < DirectionCount && !chosen; ++n, o = (o + 1) % DirectionCount)
-                if ((blankPlaces[o][y] >> x) & 1) {
-                    bestDir = directionFromOrdinal(o);
-                    bestCell = QPoint(x, y);
-                    chosen = true;
-                }
-            if (++x > hsize) {
-                x = 1;
-                if (++y > vsize)
-                    y = 1;
-            }
-        }
+        bestCell = blankCell;
+        bestDir = blankDir;
     }
     if (UpdateUsed)
         m_readings.add(AWord, bestCell, bestDir);
@@ -454,16 +456,47 @@ void WordSearchGenerator::addword(TDir dir, const QString &w, QPoint P, bool Upd
         onPlaced(m_puzzle.wordcount());
 }
 
+namespace {
+// Appends n in decimal, as QString::number does, without a temporary string.
+// Precondition: n >= 0 (a board coordinate).
+void appendNumber(QString &s, int n)
+{
+    if (n >= 10)
+        appendNumber(s, n / 10);
+    s.append(QChar(u'0' + char16_t(n % 10)));
+}
+} // namespace
+
+// Both lines are written into one string reserved up front: the word, two
+// numbers of up to 10 digits and at most 10 other characters.
 QString WordSearchGenerator::solutionLine(const QString &word, QPoint start, TDir dir)
 {
-    QString piece = directionAbbreviation(dir);
+    // Built piece by piece, not formatted: an imported word may itself hold "%1".
+    QString line;
+    line.reserve(word.size() + 32);
+    line.append(word);
+    line.append(QLatin1String(" (C"));
+    appendNumber(line, start.x());
+    line.append(QLatin1String(",L"));
+    appendNumber(line, start.y());
+    line.append(u',');
+    line.append(directionAbbreviationLatin1(dir));
     if (dir == TDir::NorthWest)
-        piece += u' ';
-    // Concatenated, not formatted: an imported word may itself hold "%1".
-    return word + QStringLiteral(" (C") + QString::number(start.x()) + QStringLiteral(",L") + QString::number(start.y()) + u',' + piece + u')';
+        line.append(u' ');
+    line.append(u')');
+    return line;
 }
 
 QString WordSearchGenerator::placementLine(const QString &word, QPoint start, TDir dir)
 {
-    return word + u',' + QString::number(start.x()) + u',' + QString::number(start.y()) + u',' + directionAbbreviation(dir);
+    QString line;
+    line.reserve(word.size() + 32);
+    line.append(word);
+    line.append(u',');
+    appendNumber(line, start.x());
+    line.append(u',');
+    appendNumber(line, start.y());
+    line.append(u',');
+    line.append(directionAbbreviationLatin1(dir));
+    return line;
 }
