@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 const std::array<TDir, 17> WordSearchGenerator::WS_StartDirections{
     TDir::East,      TDir::South,     TDir::North,     TDir::North,     TDir::West,      TDir::West,
@@ -299,7 +300,18 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
         }
         slotOf[j] = s;
     }
-    const RowMasks &blankRow = m_blankRows;
+    // Per distinct letter, the row masks of the cells the letter may take:
+    // blank ones and those already holding it. Only rows 1..vsize are used.
+    std::array<RowMasks, MaxColumns + 1> openRows;
+    for (int s = 0; s < distinct; ++s)
+        for (int y = 1; y <= vsize; ++y)
+            openRows[std::size_t(s)][std::size_t(y)] = m_blankRows[std::size_t(y)] | letterRow[s][y];
+    std::array<const Mask *, MaxColumns> openOf;
+    std::array<const Mask *, MaxColumns> sharedOf;
+    for (int j = 0; j < AWordLen; ++j) {
+        openOf[std::size_t(j)] = openRows[std::size_t(slotOf[j])].data();
+        sharedOf[std::size_t(j)] = letterRow[slotOf[j]];
+    }
 
     const Mask columns = ((Mask(1) << hsize) - 1) << 1;
     int best = -1;
@@ -316,24 +328,27 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
         const int cell = (((y - y0) * hsize + (x - x0)) % cells + cells) % cells;
         return cell * DirectionCount + (o - ordinal(d0) + DirectionCount) % DirectionCount;
     };
-    for (int o = 0; o < DirectionCount; ++o) {
-        const int dx = xoffset[o];
-        const int dy = yoffset[o];
-        const int reach = AWordLen - 1;
-        for (int y = 1; y <= vsize; ++y) {
-            const int ey = y + reach * dy;
-            if (ey < 1 || ey > vsize)
-                continue;
+    const int reach = AWordLen - 1;
+    // One direction, with its steps as compile-time constants so that the
+    // inner loops carry no test of the direction.
+    auto scanDirection = [&](auto stepX, auto stepY, int o) {
+        constexpr int dx = decltype(stepX)::value;
+        constexpr int dy = decltype(stepY)::value;
+        // Bit x of the result reads column x + j * dx.
+        auto shifted = [](Mask m, int j) { return dx > 0 ? m >> j : dx < 0 ? m << j : m; };
+        // Rows where the last letter stays on the board.
+        const int yFirst = dy < 0 ? 1 + reach : 1;
+        const int yLast = dy > 0 ? vsize - reach : vsize;
+        for (int y = yFirst; y <= yLast; ++y) {
             Mask fits = columns;
+            for (int j = 0; j < AWordLen && fits; ++j)
+                fits &= shifted(openOf[std::size_t(j)][y + j * dy], j);
+            if (!fits)
+                continue;
             Mask touches = 0;
-            for (int j = 0; j < AWordLen && fits; ++j) {
-                const int ry = y + j * dy;
-                const Mask shared = letterRow[slotOf[j]][ry];
-                const Mask open = blankRow[ry] | shared;
-                // Bit x of the result reads column x + j * dx.
-                fits &= dx > 0 ? open >> j : dx < 0 ? open << j : open;
-                touches |= dx > 0 ? shared >> j : dx < 0 ? shared << j : shared;
-            }
+            for (int j = 0; j < AWordLen; ++j)
+                touches |= shifted(sharedOf[std::size_t(j)][y + j * dy], j);
+            touches &= fits;
             if (const Mask blank = fits & ~touches; blank && best < 0) {
                 // In the scan, the row of (x0, y0) starts at x0 and its
                 // columns left of x0 come last; other rows go left to right.
@@ -346,7 +361,7 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
                     blankDir = directionFromOrdinal(o);
                 }
             }
-            for (Mask m = fits & touches; m; m &= m - 1) {
+            for (Mask m = touches; m; m &= m - 1) {
                 const int x = std::countr_zero(m);
                 const int overlap = WS_CalculateOverlap(x, y, AWordLen, AWord, directionFromOrdinal(o));
                 if (overlap < best)
@@ -360,7 +375,26 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
                 }
             }
         }
-    }
+    };
+    using Back = std::integral_constant<int, -1>;
+    using Still = std::integral_constant<int, 0>;
+    using Ahead = std::integral_constant<int, 1>;
+    static_assert(xoffset[ordinal(TDir::West)] == -1 && yoffset[ordinal(TDir::West)] == 0);
+    static_assert(xoffset[ordinal(TDir::North)] == 0 && yoffset[ordinal(TDir::North)] == -1);
+    static_assert(xoffset[ordinal(TDir::South)] == 0 && yoffset[ordinal(TDir::South)] == 1);
+    static_assert(xoffset[ordinal(TDir::East)] == 1 && yoffset[ordinal(TDir::East)] == 0);
+    static_assert(xoffset[ordinal(TDir::NorthWest)] == -1 && yoffset[ordinal(TDir::NorthWest)] == -1);
+    static_assert(xoffset[ordinal(TDir::SouthWest)] == -1 && yoffset[ordinal(TDir::SouthWest)] == 1);
+    static_assert(xoffset[ordinal(TDir::SouthEast)] == 1 && yoffset[ordinal(TDir::SouthEast)] == 1);
+    static_assert(xoffset[ordinal(TDir::NorthEast)] == 1 && yoffset[ordinal(TDir::NorthEast)] == -1);
+    scanDirection(Back{}, Still{}, ordinal(TDir::West));
+    scanDirection(Still{}, Back{}, ordinal(TDir::North));
+    scanDirection(Still{}, Ahead{}, ordinal(TDir::South));
+    scanDirection(Ahead{}, Still{}, ordinal(TDir::East));
+    scanDirection(Back{}, Back{}, ordinal(TDir::NorthWest));
+    scanDirection(Back{}, Ahead{}, ordinal(TDir::SouthWest));
+    scanDirection(Ahead{}, Ahead{}, ordinal(TDir::SouthEast));
+    scanDirection(Ahead{}, Back{}, ordinal(TDir::NorthEast));
     if (best < 0) {
         // No place shares a letter: the first place of blank cells in scan order.
         if (blankRank < 0)
