@@ -363,7 +363,11 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
             }
             for (Mask m = touches; m; m &= m - 1) {
                 const int x = std::countr_zero(m);
-                const int overlap = WS_CalculateOverlap(x, y, AWordLen, AWord, directionFromOrdinal(o));
+                // Every cell of the place is blank or holds the word's letter,
+                // so the overlap is the count of cells holding it.
+                int overlap = 0;
+                for (int j = 0; j < AWordLen; ++j)
+                    overlap += int((sharedOf[std::size_t(j)][y + j * dy] >> (x + j * dx)) & 1);
                 if (overlap < best)
                     continue;
                 const int rank = scanRank(x, y, o);
