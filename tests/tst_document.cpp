@@ -24,6 +24,17 @@ private:
     Random random{7};
     FakeClock clock;
 
+    // Makes each board straight into the puzzle from the theme's words,
+    // shuffled again as every generation is.
+    static BatchRun::BoardMaker generateDirectly(Puzzle &puzzle, ThemeSelection &themes, int minWordSize,
+                                                 int maxWordSize)
+    {
+        return [&puzzle, &themes, minWordSize, maxWordSize](int size, int words) {
+            puzzle.resize(size, size);
+            themes.shuffle();
+            puzzle.generate(themes.Words(), GeneratorSettings{minWordSize, maxWordSize, words});
+        };
+    }
     static QStringList sorted(QStringList list)
     {
         list.sort();
@@ -309,7 +320,7 @@ void TestDocument::batchWritesItsBoards()
     BatchRun batch(this->random, clock, puzzle, themes, saver);
     const BatchSettings settings{10, 15, 12, random, random};
     QTemporaryDir dir;
-    const BatchRun::Result result = batch.run(settings, dir.path(), BatchRun::generateDirectly(puzzle, themes, 3, 18));
+    const BatchRun::Result result = batch.run(settings, dir.path(), generateDirectly(puzzle, themes, 3, 18));
     QVERIFY(result.outcome == BatchRun::Outcome::Finished);
     QCOMPARE(result.saved, 10);
     const QStringList files = pdfFiles(dir.path());
@@ -381,7 +392,7 @@ void TestDocument::batchStopsWhenItsFolderVanishes()
     const QString folder = parent.filePath(QStringLiteral("sopas"));
     const QString moved = parent.filePath(QStringLiteral("guardadas"));
     QVERIFY(QDir().mkdir(folder));
-    const BatchRun::BoardMaker make = BatchRun::generateDirectly(puzzle, themes, 3, 18);
+    const BatchRun::BoardMaker make = generateDirectly(puzzle, themes, 3, 18);
     // Once three boards are saved the folder is moved away while the fourth is made.
     const BatchRun::Result result = batch.run(BatchSettings{10, 15, 12, false, false}, folder, [&](int s, int w) {
         if (QDir(folder).exists() && pdfFiles(folder).size() == 3) {
@@ -416,7 +427,7 @@ void TestDocument::stopEndsTheBatchBeforeItsNextBoard()
     PuzzleSaver saver(clock);
     BatchRun batch(random, clock, puzzle, themes, saver);
     QTemporaryDir dir;
-    const BatchRun::BoardMaker make = BatchRun::generateDirectly(puzzle, themes, 3, 18);
+    const BatchRun::BoardMaker make = generateDirectly(puzzle, themes, 3, 18);
     int made = 0;
     const BatchRun::Result result = batch.run(BatchSettings{10, 10, 10, false, false}, dir.path(), [&](int s, int w) {
         if (++made == 2)

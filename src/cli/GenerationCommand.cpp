@@ -124,8 +124,7 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
             if (!saved.ok()) {
                 if (progress)
                     err.write("\n");
-                say(err, saved.error + QStringLiteral("\n\n") +
-                             SaveMessages::batchStopped(k, options.count, options.outDir));
+                say(err, SaveMessages::batchStopped(saved.error, k, options.count, options.outDir));
                 return WriteFailed;
             }
         }

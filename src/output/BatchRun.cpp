@@ -3,23 +3,12 @@
 #include "PuzzleSaver.h"
 #include "SaveMessages.h"
 #include "engine/ClockSeed.h"
-#include "engine/Puzzle.h"
 #include "engine/Random.h"
 #include "themes/ThemeSelection.h"
 
 BatchRun::BatchRun(Random &random, Clock &clock, Puzzle &puzzle, ThemeSelection &themes, PuzzleSaver &saver)
     : m_random(random), m_clock(clock), m_puzzle(puzzle), m_themes(themes), m_saver(saver)
 {
-}
-
-BatchRun::BoardMaker BatchRun::generateDirectly(Puzzle &puzzle, ThemeSelection &themes, int minWordSize,
-                                                int maxWordSize)
-{
-    return [&puzzle, &themes, minWordSize, maxWordSize](int size, int words) {
-        puzzle.resize(size, size);
-        themes.shuffle();
-        puzzle.generate(themes.Words(), GeneratorSettings{minWordSize, maxWordSize, words});
-    };
 }
 
 BatchRun::Result BatchRun::run(const BatchSettings &settings, const QString &folder, const BoardMaker &makeBoard)
@@ -39,8 +28,7 @@ BatchRun::Result BatchRun::run(const BatchSettings &settings, const QString &fol
         if (!saved.ok()) {
             result.outcome = Outcome::Failed;
             // Besides the cause, the user learns which files are complete.
-            result.error = saved.error + QStringLiteral("\n\n") +
-                           SaveMessages::batchStopped(result.saved, settings.batchcount, folder);
+            result.error = SaveMessages::batchStopped(saved.error, result.saved, settings.batchcount, folder);
             return result;
         }
         ++result.saved;

@@ -30,11 +30,6 @@ public:
     // Makes one board of `size` x `size` with at most `words` words into the puzzle.
     using BoardMaker = std::function<void(int size, int words)>;
 
-    // Makes each board straight into the puzzle from the theme's words
-    // (shuffled again, as every generation does), as a program without a
-    // window does. The objects must outlive the returned function.
-    static BoardMaker generateDirectly(Puzzle &puzzle, ThemeSelection &themes, int minWordSize, int maxWordSize);
-
     BatchRun(Random &random, Clock &clock, Puzzle &puzzle, ThemeSelection &themes, PuzzleSaver &saver);
 
     // Precondition: `folder` is not empty. Each board is made by `makeBoard`

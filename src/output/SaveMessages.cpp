@@ -5,11 +5,11 @@ QString SaveMessages::saveFailed(const QString &path, const QString &reason)
     return QStringLiteral("Não foi possível gravar o ficheiro:\n%1\n%2").arg(path, reason);
 }
 
-QString SaveMessages::batchStopped(int written, int total, const QString &folder)
+QString SaveMessages::batchStopped(const QString &fault, int written, int total, const QString &folder)
 {
     if (written == 0)
-        return QStringLiteral("O lote parou antes de gravar qualquer ficheiro (0 de %1).").arg(total);
+        return fault + QStringLiteral("\n\nO lote parou antes de gravar qualquer ficheiro (0 de %1).").arg(total);
     const QString files = written == 1 ? QStringLiteral("Foi gravado 1 ficheiro completo")
                                        : QStringLiteral("Foram gravados %1 ficheiros completos").arg(written);
-    return QStringLiteral("O lote parou. %1 (de %2) na pasta:\n%3").arg(files).arg(total).arg(folder);
+    return fault + QStringLiteral("\n\nO lote parou. %1 (de %2) na pasta:\n%3").arg(files).arg(total).arg(folder);
 }

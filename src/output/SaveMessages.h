@@ -8,7 +8,7 @@ class SaveMessages
 public:
     // "Não foi possível gravar o ficheiro:", the path and the reason.
     static QString saveFailed(const QString &path, const QString &reason);
-    // What a batch stopped by a fault leaves: how many of its files were
-    // written whole before it stopped, and into which folder.
-    static QString batchStopped(int written, int total, const QString &folder);
+    // A batch stopped by a fault: the fault's message, then how many of its
+    // files were written whole before it stopped, and into which folder.
+    static QString batchStopped(const QString &fault, int written, int total, const QString &folder);
 };
