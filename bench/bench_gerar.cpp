@@ -49,7 +49,7 @@ void BM_CoreGenerator_Animais20x20_30Words(benchmark::State &state)
     for (auto _ : state) {
         puzzle.resize(20, 20);
         themes.shuffle();
-        puzzle.generate(themes.Words(), GeneratorSettings{3, themes.longestWordSetting(), 30});
+        puzzle.generate(themes.Words().sequence(), GeneratorSettings{3, themes.longestWordSetting(), 30});
         benchmark::DoNotOptimize(puzzle.wordcount());
     }
     state.SetItemsProcessed(state.iterations());

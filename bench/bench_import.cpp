@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -88,7 +89,9 @@ bool resetPeak()
 
 // The whole button on a 100 MB word file (about 9 million lines), one run,
 // with the memory it takes: the peak above what the window held before,
-// and what it still holds once the theme is ready.
+// and what it still holds once the theme is ready. Then, untimed, the first
+// "Gerar" of that theme: how long it takes (it shuffles every word) and what
+// the window holds after it.
 void BM_ImportButton_100MB(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -111,6 +114,8 @@ void BM_ImportButton_100MB(benchmark::State &state)
     double before = 0;
     double peak = 0;
     double after = 0;
+    double gerarMs = 0;
+    double afterGerar = 0;
     for (auto _ : state) {
         ui.messages.clear();
         ui.fileAnswers.append(path);
@@ -126,17 +131,29 @@ void BM_ImportButton_100MB(benchmark::State &state)
         after = memoryMb("VmRSS:");
         if (ui.messages.size() != 1 || form.Words().isEmpty())
             state.SkipWithError("the import did not complete");
+
+        state.PauseTiming();
+        QElapsedTimer gerar;
+        gerar.start();
+        form.WordSearchBtnClick();
+        gerarMs = double(gerar.elapsed());
+        afterGerar = memoryMb("VmRSS:");
+        if (form.wordcount() == 0)
+            state.SkipWithError("the puzzle has no word");
+        state.ResumeTiming();
     }
     state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
     state.counters["lines"] = double(form.importedwords().size());
     state.counters["peak_MB"] = peak - before;
     state.counters["kept_MB"] = after - before;
+    state.counters["gerar_ms"] = gerarMs;
+    state.counters["kept_after_gerar_MB"] = afterGerar - before;
 }
 
 void decodeBench(benchmark::State &state, const QByteArray &file)
 {
     for (auto _ : state) {
-        const QStringList lines = ThemeFileDecoder::decode(file);
+        const CompactStringList lines = ThemeFileDecoder::decode(file);
         benchmark::DoNotOptimize(lines.size());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * file.size());

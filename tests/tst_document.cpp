@@ -32,7 +32,7 @@ private:
         return [&puzzle, &themes, minWordSize, maxWordSize](int size, int words) {
             puzzle.resize(size, size);
             themes.shuffle();
-            puzzle.generate(themes.Words(), GeneratorSettings{minWordSize, maxWordSize, words});
+            puzzle.generate(themes.Words().sequence(), GeneratorSettings{minWordSize, maxWordSize, words});
         };
     }
     static QStringList sorted(QStringList list)
@@ -109,16 +109,20 @@ void TestDocument::builtInThemePreparesItsWords()
     QVERIFY(!themes.importedtheme());
     const WordListPreparation::Prepared expected = WordListPreparation::prepare(ThemeCatalogue::entries(index));
     QCOMPARE(themes.Words().size(), ThemeCatalogue::entries(index).size());
-    QCOMPARE(sorted(themes.Words()), sorted(expected.Words));
-    QCOMPARE(themes.WordsClues(), expected.WordsClues); // only the words are shuffled
+    QCOMPARE(sorted(themes.Words().toStringList()), sorted(expected.Words));
+    QCOMPARE(themes.WordsClues().toStringList(), expected.WordsClues); // only the words are shuffled
     QVERIFY(themes.secondaryWords().isEmpty());
-    QCOMPARE(themes.Memo1(), themes.Words());
+    QCOMPARE(themes.Memo1().toStringList(), themes.Words().toStringList());
     QCOMPARE(themes.longestWordSetting(), WordListPreparation::longestWordSetting(expected.Words));
+    // Memo1 keeps the order of the load while the words are shuffled again.
+    const QStringList loaded = themes.Memo1().toStringList();
+    themes.shuffle();
+    QCOMPARE(themes.Memo1().toStringList(), loaded);
 
     // A puzzle of the theme's own words follows.
     Puzzle puzzle(random);
     puzzle.resize(20, 20);
-    puzzle.generate(themes.Words(), GeneratorSettings{3, themes.longestWordSetting(), 30});
+    puzzle.generate(themes.Words().sequence(), GeneratorSettings{3, themes.longestWordSetting(), 30});
     QVERIFY(puzzle.wordcount() > 0);
     checkPuzzle(puzzle);
     for (const TUsed &u : puzzle.Usedwords())
@@ -131,14 +135,19 @@ void TestDocument::importedThemeKeepsItsNameUntilABuiltInOne()
     themes.selectBuiltIn(9);
     const QStringList lines{QStringLiteral("GATO=FELINO"), QStringLiteral("*NOTA"), QStringLiteral("  CÃO  "),
                             QString(), QStringLiteral("PEIXE DOURADO")};
-    themes.selectImported(QStringLiteral("MEU TEMA"), lines);
+    themes.selectImported(QStringLiteral("MEU TEMA"), CompactStringList::fromStringList(lines));
     QCOMPARE(themes.themekey(), QStringLiteral("MEU TEMA"));
     QVERIFY(themes.importedtheme());
     QCOMPARE(themes.importedname(), QStringLiteral("MEU TEMA"));
-    QCOMPARE(themes.importedwords(), lines);
+    QCOMPARE(themes.importedwords().toStringList(), lines);
     QCOMPARE(themes.index(), -1);
-    QCOMPARE(sorted(themes.Words()), (QStringList{"CÃO", "GATO", "PEIXEDOURADO"}));
-    QCOMPARE(themes.WordsClues(), (QStringList{"GATO=FELINO", "CÃO=", "PEIXEDOURADO="}));
+    QCOMPARE(sorted(themes.Words().toStringList()), (QStringList{"CÃO", "GATO", "PEIXEDOURADO"}));
+    QCOMPARE(themes.WordsClues().toStringList(), (QStringList{"GATO=FELINO", "CÃO=", "PEIXEDOURADO="}));
+    // A load without a theme change appends the entries again and replaces the words.
+    themes.LoadWordList();
+    QCOMPARE(themes.WordsClues().toStringList(), (QStringList{"GATO=FELINO", "CÃO=", "PEIXEDOURADO=", "GATO=FELINO",
+                                                              "CÃO=", "PEIXEDOURADO="}));
+    QCOMPARE(sorted(themes.Words().toStringList()), (QStringList{"CÃO", "GATO", "PEIXEDOURADO"}));
     themes.settleThemeKey();
     QCOMPARE(themes.themekey(), QStringLiteral("MEU TEMA"));
 
@@ -166,7 +175,7 @@ void TestDocument::puzzleSignalsFollowTheFill()
     });
     puzzle.resize(17, 11);
     QCOMPARE(reset.size(), 1);
-    puzzle.generate(themes.Words(), GeneratorSettings{3, 18, 25});
+    puzzle.generate(themes.Words().sequence(), GeneratorSettings{3, 18, 25});
     QCOMPARE(generated.size(), 1);
     const int n = puzzle.wordcount();
     QVERIFY(n > 0 && n <= 25);
@@ -189,7 +198,7 @@ void TestDocument::resizeDropsThePuzzle()
     themes.selectBuiltIn(0);
     Puzzle puzzle(random);
     puzzle.resize(20, 20);
-    puzzle.generate(themes.Words(), GeneratorSettings{});
+    puzzle.generate(themes.Words().sequence(), GeneratorSettings{});
     QVERIFY(puzzle.wordcount() > 0);
     puzzle.resize(12, 20);
     QCOMPARE(puzzle.wordcount(), 0);
@@ -218,7 +227,7 @@ void TestDocument::aSeedReproducesThePuzzle()
         themes.selectBuiltIn(5);
         Puzzle puzzle(r);
         puzzle.resize(15, 15);
-        puzzle.generate(themes.Words(), GeneratorSettings{});
+        puzzle.generate(themes.Words().sequence(), GeneratorSettings{});
         QStringList rows;
         for (int y = 1; y <= 15; ++y) {
             QString row;
@@ -238,7 +247,7 @@ void TestDocument::saveWritesTheNamedTwoPagePdf()
     themes.selectBuiltIn(9);
     Puzzle puzzle(random);
     puzzle.resize(20, 20);
-    puzzle.generate(themes.Words(), GeneratorSettings{});
+    puzzle.generate(themes.Words().sequence(), GeneratorSettings{});
     QTemporaryDir dir;
     PuzzleSaver saver(clock);
     const PuzzleSaver::Result saved = saver.save(puzzle, dir.path(), themes.themekey());
@@ -274,7 +283,7 @@ void TestDocument::savesNeverShareAName()
     old.close();
     for (int i = 0; i < 3; ++i) {
         puzzle.resize(10, 10);
-        puzzle.generate(themes.Words(), GeneratorSettings{});
+        puzzle.generate(themes.Words().sequence(), GeneratorSettings{});
         QVERIFY(saver.save(puzzle, dir.path(), themes.themekey()).ok());
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),

@@ -169,9 +169,9 @@ void TestImportar::importFile(const QString &path, const QString &name)
 TestImportar::Snapshot TestImportar::snapshot()
 {
     Snapshot s;
-    s.words = form->Words();
-    s.clues = form->WordsClues();
-    s.importedwords = form->importedwords();
+    s.words = form->Words().toStringList();
+    s.clues = form->WordsClues().toStringList();
+    s.importedwords = form->importedwords().toStringList();
     s.themekey = form->themekey();
     s.importedname = form->importedname();
     s.importedtheme = form->importedtheme();
@@ -248,13 +248,13 @@ void TestImportar::importMakesTheFileTheActiveTheme()
     QCOMPARE(sCat->count(), 17);
 
     // Every line of the file, upper-cased, clue included; no extra last line.
-    QCOMPARE(form->importedwords(),
+    QCOMPARE(form->importedwords().toStringList(),
              (QStringList{"* LISTA DE TESTE", "GATO", "", "MAÇÃ VERDE", "GATO;CÃO", "TARTARUGA=RÉPTIL", "  AB C=X Y ",
                           "ÍLHAVO"}));
-    QCOMPARE(sorted(form->Words()), sorted(FixtureWords));
-    QVERIFY(form->WordsClues().contains(QStringLiteral("TARTARUGA=RÉPTIL")));
-    QVERIFY(form->WordsClues().contains(QStringLiteral("ABC=X Y")));
-    QCOMPARE(form->Memo1(), form->Words());
+    QCOMPARE(sorted(form->Words().toStringList()), sorted(FixtureWords));
+    QVERIFY(form->WordsClues().toStringList().contains(QStringLiteral("TARTARUGA=RÉPTIL")));
+    QVERIFY(form->WordsClues().toStringList().contains(QStringLiteral("ABC=X Y")));
+    QCOMPARE(form->Memo1().toStringList(), form->Words().toStringList());
     QCOMPARE(control<QSpinBox>("MaxWordSize")->value(), 9);
     QCOMPARE(control<QSpinBox>("Maxwords")->maximum(), FixtureWords.size());
 
@@ -320,13 +320,13 @@ void TestImportar::emptyNameKeepsThePromptOpen()
     QVERIFY(checked);
     QCOMPARE(ui->messages, (QStringList{NameMissing, ReadyMessage}));
     QCOMPARE(form->themekey(), QStringLiteral("ROEDORES"));
-    QCOMPARE(sorted(form->Words()), (QStringList{"GATO", "RATO"}));
+    QCOMPARE(sorted(form->Words().toStringList()), (QStringList{"GATO", "RATO"}));
 }
 
 void TestImportar::promptLayoutAndLastName()
 {
     importFile(writeFile(QStringLiteral("a.txt"), "gato\n"), QStringLiteral("Animais de casa"));
-    QCOMPARE(form->Words(), QStringList{"GATO"});
+    QCOMPARE(form->Words().toStringList(), QStringList{"GATO"});
 
     bool checked = false;
     ui->fileAnswers.append(writeFile(QStringLiteral("b.txt"), "pera\r\nmaçã\r\n"));
@@ -363,8 +363,8 @@ void TestImportar::promptLayoutAndLastName()
     clickImportar();
     QVERIFY(checked);
     QCOMPARE(form->themekey(), QStringLiteral("ANIMAIS DE CASA"));
-    QCOMPARE(sorted(form->Words()), (QStringList{"MAÇÃ", "PERA"}));
-    QCOMPARE(form->importedwords(), (QStringList{"PERA", "MAÇÃ"}));
+    QCOMPARE(sorted(form->Words().toStringList()), (QStringList{"MAÇÃ", "PERA"}));
+    QCOMPARE(form->importedwords().toStringList(), (QStringList{"PERA", "MAÇÃ"}));
 }
 
 void TestImportar::stoppingBeforeThePromptChangesNothing_data()
@@ -454,9 +454,10 @@ void TestImportar::builtInThemeAfterImport()
     QVERIFY(!form->importedtheme());
     QCOMPARE(form->themekey(), *ThemeCatalogue::key(after));
     QCOMPARE(sCat->currentText(), ThemeCatalogue::items().at(after));
-    QCOMPARE(sorted(form->Words()), sorted(WordListPreparation::prepare(ThemeCatalogue::entries(after)).Words));
+    QCOMPARE(sorted(form->Words().toStringList()),
+             sorted(WordListPreparation::prepare(ThemeCatalogue::entries(after)).Words));
     // The imported lines are kept, unused, until the next import.
-    QCOMPARE(form->importedwords(), (QStringList{"GATO", "RATO"}));
+    QCOMPARE(form->importedwords().toStringList(), (QStringList{"GATO", "RATO"}));
     QCOMPARE(form->importedname(), QStringLiteral("ROEDORES"));
 }
 
@@ -517,8 +518,8 @@ void TestImportar::oddLettersAreComposedOrLeftOut()
     QFETCH(QStringList, words);
     importFile(writeFile(QStringLiteral("tema.txt"), file), QStringLiteral("Letras"));
     QCOMPARE(ui->messages, QStringList{ReadyMessage});
-    QCOMPARE(sorted(form->Words()), sorted(words));
-    for (const QString &w : form->Words())
+    QCOMPARE(sorted(form->Words().toStringList()), sorted(words));
+    for (const QString &w : form->Words().toStringList())
         QVERIFY(WordListPreparation::fitsOneCellEach(w));
     QCOMPARE(control<QSpinBox>("Maxwords")->maximum(), std::max<int>(1, int(words.size())));
 }

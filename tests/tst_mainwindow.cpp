@@ -390,12 +390,12 @@ void TestMainWindow::themeChangePreparesWords()
     QCOMPARE(form->themekey(), ThemeCatalogue::key(index).value());
     const QStringList expected = WordListPreparation::prepare(ThemeCatalogue::entries(index)).Words;
     QCOMPARE(form->Words().size(), ThemeCatalogue::entries(index).size());
-    QStringList sortedWords = form->Words();
+    QStringList sortedWords = form->Words().toStringList();
     QStringList sortedExpected = expected;
     sortedWords.sort();
     sortedExpected.sort();
     QCOMPARE(sortedWords, sortedExpected);
-    QCOMPARE(form->Memo1(), form->Words());
+    QCOMPARE(form->Memo1().toStringList(), form->Words().toStringList());
     QCOMPARE(control<QSpinBox>("MaxWordSize")->value(), WordListPreparation::longestWordSetting(expected));
     QCOMPARE(control<QSpinBox>("Maxwords")->maximum(), std::max<int>(1, int(expected.size())));
     QVERIFY(!control<QPushButton>("bPDF")->isEnabled());

@@ -180,7 +180,7 @@ void TestThemeFile::everyEncodingAndLineEnding()
         QStringLiteral("ÁÀÂÃÇÉÊÍÓÔÕÚÜ"),
         QStringLiteral("ÍLHAVO, ÓBIDOS"),
     };
-    QCOMPARE(ThemeFileDecoder::decode(file), expected);
+    QCOMPARE(ThemeFileDecoder::decode(file).toStringList(), expected);
 }
 
 void TestThemeFile::everyCharacterSurvivesUtf8WithoutMark()
@@ -263,7 +263,7 @@ void TestThemeFile::nulEndsTheText()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, lines);
-    QCOMPARE(ThemeFileDecoder::decode(file), lines);
+    QCOMPARE(ThemeFileDecoder::decode(file).toStringList(), lines);
 }
 
 void TestThemeFile::upperCasingKeepsTheLength_data()
@@ -304,7 +304,7 @@ void TestThemeFile::arbitraryBytesGiveCleanLines()
             static const char special[] = {'\r', '\n', '\0', char(0xC3), char(0xA7), char(0xED), char(0xF4)};
             file.append(engine() % 4 == 0 ? special[engine() % sizeof special] : char(engine() % 256));
         }
-        const QStringList lines = ThemeFileDecoder::decode(file);
+        const QStringList lines = ThemeFileDecoder::decode(file).toStringList();
         for (const QString &line : lines) {
             QVERIFY2(!line.contains(u'\r') && !line.contains(u'\n') && !line.contains(QChar(0)),
                      file.toHex().constData());
@@ -312,9 +312,10 @@ void TestThemeFile::arbitraryBytesGiveCleanLines()
     }
     // UTF-16 with an odd number of bytes: the whole units come through and
     // the byte left over becomes U+FFFD; so does a sequence cut off at the end.
-    QCOMPARE(ThemeFileDecoder::decode(bytes({0xFF, 0xFE, 'a', 0, '\n', 0, 'b'})),
+    QCOMPARE(ThemeFileDecoder::decode(bytes({0xFF, 0xFE, 'a', 0, '\n', 0, 'b'})).toStringList(),
              (QStringList{QStringLiteral("A"), QStringLiteral("\uFFFD")}));
-    QCOMPARE(ThemeFileDecoder::decode(bytes({0xFE, 0xFF, 0, 'a', 0, 'b', 0})), QStringList{QStringLiteral("AB\uFFFD")});
+    QCOMPARE(ThemeFileDecoder::decode(bytes({0xFE, 0xFF, 0, 'a', 0, 'b', 0})).toStringList(),
+             QStringList{QStringLiteral("AB\uFFFD")});
 }
 
 void TestThemeFile::largeInputsKeepTheirShape()
@@ -322,14 +323,14 @@ void TestThemeFile::largeInputsKeepTheirShape()
     // One long line of UTF-8 without a mark, with no break in it.
     const QString unit = QStringLiteral("ação");
     const QByteArray longLine = unit.repeated(1 << 20).toUtf8();
-    const QStringList one = ThemeFileDecoder::decode(longLine);
+    const QStringList one = ThemeFileDecoder::decode(longLine).toStringList();
     QCOMPARE(one.size(), 1);
     QCOMPARE(one[0].size(), unit.size() << 20);
     QVERIFY(one[0].startsWith(QStringLiteral("AÇÃOAÇÃO")));
 
     // Many short lines.
     const QByteArray manyLines = QByteArray("p\xC3\xA3o\r\n").repeated(200000);
-    const QStringList many = ThemeFileDecoder::decode(manyLines);
+    const QStringList many = ThemeFileDecoder::decode(manyLines).toStringList();
     QCOMPARE(many.size(), 200000);
     QCOMPARE(many.front(), QStringLiteral("PÃO"));
     QCOMPARE(many.back(), QStringLiteral("PÃO"));

@@ -1,7 +1,9 @@
 #include "ScriptedRandom.h"
+#include "engine/CompactStringList.h"
+#include "engine/WordCollator.h"
+#include "themes/PreparedList.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/WordListPreparation.h"
-#include "engine/WordCollator.h"
 
 #include <QTest>
 
@@ -14,6 +16,11 @@ private slots:
     void trimOnlyControlAndBlank();
     void scrambleSwapsBelowK();
     void scrambleLeavesShortListsAlone();
+    void scrambledRowsMoveAsWordsDo_data();
+    void scrambledRowsMoveAsWordsDo();
+    void compactListKeepsEntries_data();
+    void compactListKeepsEntries();
+    void compactListCopiesStayApart();
     void longestWordSetting_data();
     void longestWordSetting();
     void catalogueItemsAndKeys();
@@ -55,6 +62,14 @@ void TestWordLists::prepareEntries()
     const auto prepared = WordListPreparation::prepare(entries);
     QCOMPARE(prepared.WordsClues, clues);
     QCOMPARE(prepared.Words, words);
+
+    // The packed path (rows of the entries, words made when read) agrees.
+    const CompactStringList packed = CompactStringList::fromStringList(entries);
+    qsizetype longest = -1;
+    const QList<quint32> rows = WordListPreparation::preparedRows(packed, false, longest);
+    QCOMPARE(PreparedList(packed, rows, PreparedList::Part::WordAndClue).toStringList(), clues);
+    QCOMPARE(PreparedList(packed, rows, PreparedList::Part::Word).toStringList(), words);
+    QCOMPARE(WordListPreparation::longestWordSetting(longest), WordListPreparation::longestWordSetting(words));
 }
 
 void TestWordLists::trimOnlyControlAndBlank()
@@ -95,6 +110,88 @@ void TestWordLists::scrambleLeavesShortListsAlone()
     WordListPreparation::scramblewords(two, random);
     QCOMPARE(two, (QStringList{"B", "A"}));
     QVERIFY(random.bounds.isEmpty());
+}
+
+void TestWordLists::scrambledRowsMoveAsWordsDo_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("seed");
+    QTest::newRow("empty") << 0 << 1;
+    QTest::newRow("one") << 1 << 1;
+    QTest::newRow("two stay") << 2 << 1;
+    QTest::newRow("three") << 3 << 5;
+    QTest::newRow("a theme's worth") << 21430 << 7;
+    QTest::newRow("another seed") << 21430 << 8;
+}
+
+void TestWordLists::scrambledRowsMoveAsWordsDo()
+{
+    // The packed lists shuffle row numbers; a seeded puzzle stays the same
+    // only if they land where the words themselves would.
+    QFETCH(int, count);
+    QFETCH(int, seed);
+    QStringList words;
+    QList<quint32> rows;
+    for (int i = 0; i < count; ++i) {
+        words.append(QStringLiteral("W%1").arg(i));
+        rows.append(quint32(i));
+    }
+    const QStringList original = words;
+    Random forWords(seed);
+    Random forRows(seed);
+    WordListPreparation::scramblewords(words, forWords);
+    WordListPreparation::scramblewords(rows, forRows);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(original[rows[i]], words[i]);
+    QCOMPARE(forRows.below(1000000), forWords.below(1000000)); // the same number of draws
+}
+
+void TestWordLists::compactListKeepsEntries_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("empty") << QStringList{};
+    QTest::newRow("one") << QStringList{"GATO"};
+    QTest::newRow("empty entries") << QStringList{"", "A", "", ""};
+    QTest::newRow("Latin-1 accents") << QStringList{QStringLiteral("MAÇÃ"), QStringLiteral("AÇÚCAR"),
+                                                    QStringLiteral("PÊRA")};
+    QTest::newRow("Greek after Latin-1") << QStringList{QStringLiteral("CÃO"), "", QStringLiteral("ΩΜΈΓΑ"),
+                                                        QStringLiteral("Ç")};
+    QTest::newRow("Greek first") << QStringList{QStringLiteral("ΨΆΡΙ"), QStringLiteral("ÇÃ")};
+    QTest::newRow("beyond the BMP and controls") << QStringList{QStringLiteral("A\U0001D538B"),
+                                                                QStringLiteral("\x7F\t")};
+}
+
+void TestWordLists::compactListKeepsEntries()
+{
+    QFETCH(QStringList, entries);
+    CompactStringList list;
+    for (const QString &e : entries)
+        list.append(e);
+    QCOMPARE(list.size(), entries.size());
+    QCOMPARE(list.isEmpty(), entries.isEmpty());
+    QCOMPARE(list.toStringList(), entries);
+    QString scratch;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QCOMPARE(list.at(i), entries[i]);
+        QCOMPARE(list.view(i, scratch).toString(), entries[i]);
+    }
+    QVERIFY(CompactStringList::fromStringList(entries) == list);
+    list.squeeze();
+    QCOMPARE(list.toStringList(), entries);
+}
+
+void TestWordLists::compactListCopiesStayApart()
+{
+    CompactStringList a = CompactStringList::fromStringList({"GATO", QStringLiteral("CÃO")});
+    const CompactStringList b = a;
+    a.append(QStringLiteral("ΩΜΈΓΑ")); // widens a only
+    QCOMPARE(b.toStringList(), (QStringList{"GATO", QStringLiteral("CÃO")}));
+    QCOMPARE(a.toStringList(), (QStringList{"GATO", QStringLiteral("CÃO"), QStringLiteral("ΩΜΈΓΑ")}));
+    QVERIFY(a != b);
+    a.clear();
+    QVERIFY(a.isEmpty());
+    a.append(QStringLiteral("CÃO"));
+    QVERIFY(a == CompactStringList::fromStringList({QStringLiteral("CÃO")}));
 }
 
 void TestWordLists::longestWordSetting_data()

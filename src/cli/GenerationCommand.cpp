@@ -59,7 +59,7 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
     ThemeSelection themes(random);
 
     std::function<void()> selectTheme;
-    QStringList importedLines;
+    CompactStringList importedLines;
     QString importedName;
     if (!options.importFile.isEmpty()) {
         ThemeFileReader::Result file = ThemeFileReader::read(options.importFile);
@@ -117,7 +117,7 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
         selectTheme();
         puzzle.resize(options.columns, options.rows);
         themes.shuffle();
-        puzzle.generate(themes.Words(), settings);
+        puzzle.generate(themes.Words().sequence(), settings);
 
         if (!options.outDir.isEmpty()) {
             const PuzzleSaver::Result saved = saver.save(puzzle, options.outDir, themes.themekey());

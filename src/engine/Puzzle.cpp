@@ -14,7 +14,7 @@ void Puzzle::resize(int hsize, int vsize)
     emit boardReset();
 }
 
-void Puzzle::generate(const QStringList &words, const GeneratorSettings &settings)
+void Puzzle::generate(const WordSequence &words, const GeneratorSettings &settings)
 {
     m_result = GeneratedPuzzle{};
     m_wordcount = 0;

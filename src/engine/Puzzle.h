@@ -3,6 +3,7 @@
 #include "Board.h"
 #include "GeneratedPuzzle.h"
 #include "GeneratorSettings.h"
+#include "WordSequence.h"
 
 #include <QObject>
 #include <QStringList>
@@ -24,7 +25,7 @@ public:
 
     // Fills the board allocated by the last resize() with a new puzzle of the
     // given words. Precondition: resize() was called since the last generate().
-    void generate(const QStringList &words, const GeneratorSettings &settings);
+    void generate(const WordSequence &words, const GeneratorSettings &settings);
 
     const Board &board() const { return m_board; }
     // Words laid so far: during a fill, the running count; afterwards, the placed words.

@@ -27,7 +27,7 @@ bool WordSearchGenerator::lengthAllowed(qsizetype len, const GeneratorSettings &
     return len >= settings.minWordSize && len <= settings.maxWordSize;
 }
 
-GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const QStringList &words, const GeneratorSettings &settings)
+GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const WordSequence &words, const GeneratorSettings &settings)
 {
     m_puzzle = GeneratedPuzzle{};
     m_readings.clear();
@@ -35,7 +35,8 @@ GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const QStringList &words,
     std::array<int, 224> weights{};
     const qsizetype limit = std::min<qsizetype>(settings.maxWords, words.size());
 
-    // First pass: every listed word once, in list order, until the limit is reached.
+    // First pass: every listed word once, in list order, until the limit is
+    // reached; words are read only that far.
     for (const QString &word : words) {
         if (m_puzzle.usedwords.size() >= limit)
             break;

@@ -6,6 +6,7 @@
 #include "Random.h"
 #include "TDir.h"
 #include "WordReadings.h"
+#include "WordSequence.h"
 
 #include <QPoint>
 #include <QString>
@@ -40,7 +41,7 @@ public:
     std::function<void(const QString &word)> onRecorded;
 
     // Precondition: the board has been allocated and is blank.
-    GeneratedPuzzle WS_CreateWordFind(const QStringList &words, const GeneratorSettings &settings);
+    GeneratedPuzzle WS_CreateWordFind(const WordSequence &words, const GeneratorSettings &settings);
 
     // Largest board the placement handles.
     static constexpr int MaxColumns = 62;

@@ -456,7 +456,7 @@ void TForm1::bImportarClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
     ThemeFileReader::Result file = ThemeFileReader::read(*chosen);
-    QStringList lines;
+    CompactStringList lines;
     if (file.ok())
         lines = ThemeFileDecoder::decode(file.bytes);
     file.bytes.clear(); // the lines are all that is needed from here on
@@ -481,7 +481,7 @@ void TForm1::bImportarClick()
     }
     sCat->setEditText(name);
 
-    prepareTheme([this, &name, &lines] { m_themes.selectImported(name, lines); });
+    prepareTheme([this, &name, &lines] { m_themes.selectImported(name, std::move(lines)); });
 }
 
 void TForm1::FitGridToCells(QTableWidget *g)
@@ -581,7 +581,7 @@ void TForm1::WordSearchBtnClick()
     setboardsize();
     m_themes.shuffle();
     // The puzzle's signals show the fill as it happens.
-    m_puzzle.generate(m_themes.Words(),
+    m_puzzle.generate(m_themes.Words().sequence(),
                       GeneratorSettings{MinWordSize->value(), MaxWordSize->value(), Maxwords->value()});
 
     QApplication::restoreOverrideCursor();

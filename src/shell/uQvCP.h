@@ -86,10 +86,10 @@ public:
     // Read access for tests.
     const Board &board() const { return m_puzzle.board(); }
     int wordcount() const { return m_puzzle.wordcount(); }
-    const QStringList &Words() const { return m_themes.Words(); }
-    const QStringList &WordsClues() const { return m_themes.WordsClues(); }
-    const QStringList &secondaryWords() const { return m_themes.secondaryWords(); }
-    const QStringList &Memo1() const { return m_themes.Memo1(); }
+    PreparedList Words() const { return m_themes.Words(); }
+    PreparedList WordsClues() const { return m_themes.WordsClues(); }
+    PreparedList secondaryWords() const { return m_themes.secondaryWords(); }
+    PreparedList Memo1() const { return m_themes.Memo1(); }
     const QStringList &Memo2() const { return m_puzzle.solutionLines(); }
     const QStringList &MX() const { return m_puzzle.placementLines(); }
     const QList<TUsed> &Usedwords() const { return m_puzzle.Usedwords(); }
@@ -101,7 +101,7 @@ public:
     const BatchSettings &batchSettings() const { return m_batch; }
     bool importedtheme() const { return m_themes.importedtheme(); }
     const QString &importedname() const { return m_themes.importedname(); }
-    const QStringList &importedwords() const { return m_themes.importedwords(); }
+    const CompactStringList &importedwords() const { return m_themes.importedwords(); }
     const PrintGrid &sPDF() const { return m_saver.sPDF(); }
     bool highlightmode() const { return m_highlightmode; }
     bool showdata() const { return m_showdata; }

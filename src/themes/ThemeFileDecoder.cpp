@@ -57,9 +57,34 @@ void raiseInPlace(QString &line)
     }
 }
 
+char16_t unitAt(QByteArrayView text, qsizetype i)
+{
+    return static_cast<unsigned char>(text[i]);
+}
+
+char16_t unitAt(QStringView text, qsizetype i)
+{
+    return text[i].unicode();
+}
+
+// How many lines splitLines would cut the text into.
+template <typename Text>
+qsizetype countLines(Text text)
+{
+    const qsizetype n = text.size();
+    qsizetype lines = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = unitAt(text, i);
+        if (c == u'\n' || (c == u'\r' && (i + 1 == n || unitAt(text, i + 1) != u'\n')))
+            ++lines;
+    }
+    const bool endsWithBreak = n > 0 && (unitAt(text, n - 1) == u'\n' || unitAt(text, n - 1) == u'\r');
+    return n > 0 && !endsWithBreak ? lines + 1 : lines;
+}
+
 // Calls `f` with each line of the bytes, cut as splitLines cuts text.
 template <typename F>
-void forEachLine(QByteArrayView bytes, F f)
+void forEachByteLine(QByteArrayView bytes, F f)
 {
     const qsizetype n = bytes.size();
     qsizetype start = 0;
@@ -74,6 +99,26 @@ void forEachLine(QByteArrayView bytes, F f)
     }
     if (start < n)
         f(bytes.sliced(start));
+}
+
+// Calls `f` with each line of the text: cut at CR LF, lone CR and lone LF,
+// a break at the very end adding no empty line.
+template <typename F>
+void forEachTextLine(QStringView text, F f)
+{
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        f(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        f(text.sliced(start));
 }
 
 bool isAscii(QByteArrayView line)
@@ -93,22 +138,37 @@ bool hasNonAscii(QStringView line)
 }
 } // namespace
 
-QStringList ThemeFileDecoder::decode(QByteArrayView bytes)
+CompactStringList ThemeFileDecoder::decode(QByteArrayView bytes)
 {
-    QStringList result = lines(bytes);
-    for (QString &line : result) {
-        // Decomposed accents (C, A, combining tilde) become one letter each;
-        // a line already composed is left as it is, without a copy.
-        line = line.normalized(QString::NormalizationForm_C);
-        raiseInPlace(line);
-    }
+    CompactStringList result;
+    forEachLine(
+        bytes, [&](qsizetype lines, qsizetype units) { result.reserve(lines, units); },
+        [&](QString &line) {
+            // Decomposed accents (C, A, combining tilde) become one letter each;
+            // a line already composed is left as it is, without a copy.
+            line = line.normalized(QString::NormalizationForm_C);
+            raiseInPlace(line);
+            result.append(line);
+        });
+    result.squeeze();
     return result;
 }
 
 QStringList ThemeFileDecoder::lines(QByteArrayView bytes)
 {
-    if (startsWith(bytes, {0xFF, 0xFE}) || startsWith(bytes, {0xFE, 0xFF}))
-        return repairedLines(bytes);
+    QStringList result;
+    forEachLine(
+        bytes, [&](qsizetype lines, qsizetype) { result.reserve(lines); },
+        [&](QString &line) { result.append(std::move(line)); });
+    return result;
+}
+
+void ThemeFileDecoder::forEachLine(QByteArrayView bytes, const SizeHint &sizes, const LineSink &sink)
+{
+    if (startsWith(bytes, {0xFF, 0xFE}) || startsWith(bytes, {0xFE, 0xFF})) {
+        forEachRepairedLine(bytes, sizes, sink);
+        return;
+    }
     // UTF-8 and the ANSI code page keep CR, LF and NUL as single bytes of
     // their own, so the bytes are cut into lines before decoding: only the
     // lines are ever held, never a second copy of the whole text.
@@ -118,28 +178,29 @@ QStringList ThemeFileDecoder::lines(QByteArrayView bytes)
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
+    // Every byte gives at most one UTF-16 unit.
+    sizes(countLines(bytes), bytes.size());
 
-    QStringList result;
     QStringDecoder ansi(AnsiCodePage, QStringConverter::Flag::Stateless);
     Q_ASSERT(ansi.isValid());
     QStringEncoder ansiEncoder(AnsiCodePage);
-    forEachLine(bytes, [&](QByteArrayView line) {
+    forEachByteLine(bytes, [&](QByteArrayView bytesOfLine) {
+        QString line;
         if (!markedUtf8) {
             // Read as ANSI text, a line converts back to exactly these bytes.
-            if (isAscii(line))
-                result.append(QString::fromLatin1(line));
+            if (isAscii(bytesOfLine))
+                line = QString::fromLatin1(bytesOfLine);
             else
-                result.append(isUtf8(line) ? fromUtf8(line) : ansi.decode(line));
-            return;
+                line = isUtf8(bytesOfLine) ? fromUtf8(bytesOfLine) : ansi.decode(bytesOfLine);
+        } else {
+            line = fromUtf8(bytesOfLine);
+            repairLine(line, ansiEncoder);
         }
-        QString text = fromUtf8(line);
-        repairLine(text, ansiEncoder);
-        result.append(std::move(text));
+        sink(line);
     });
-    return result;
 }
 
-QStringList ThemeFileDecoder::repairedLines(QByteArrayView bytes)
+void ThemeFileDecoder::forEachRepairedLine(QByteArrayView bytes, const SizeHint &sizes, const LineSink &sink)
 {
     // Precondition: the bytes start with a UTF-16 byte-order mark.
     QString text = startsWith(bytes, {0xFF, 0xFE}) ? decodeAll(QStringConverter::Utf16LE, bytes.sliced(2))
@@ -147,14 +208,15 @@ QStringList ThemeFileDecoder::repairedLines(QByteArrayView bytes)
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
-    QStringList result = splitLines(text);
-    text.clear();
+    sizes(countLines(QStringView(text)), text.size());
 
     QStringEncoder ansi(AnsiCodePage);
     Q_ASSERT(ansi.isValid());
-    for (QString &line : result)
+    forEachTextLine(text, [&](QStringView view) {
+        QString line = view.toString();
         repairLine(line, ansi);
-    return result;
+        sink(line);
+    });
 }
 
 void ThemeFileDecoder::repairLine(QString &line, QStringEncoder &ansi)
@@ -217,19 +279,7 @@ bool ThemeFileDecoder::isUtf8(QByteArrayView line)
 QStringList ThemeFileDecoder::splitLines(QStringView text)
 {
     QStringList result;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c != u'\r' && c != u'\n')
-            continue;
-        result.append(text.sliced(start, i - start).toString());
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        result.append(text.sliced(start).toString());
+    forEachTextLine(text, [&](QStringView line) { result.append(line.toString()); });
     return result;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/CompactStringList.h"
+
 #include <QByteArrayView>
 #include <QStringEncoder>
 #include <QStringList>
+
+#include <functional>
 
 // Turns the bytes of a theme file into its entries, one per line.
 //
@@ -15,8 +19,10 @@ class ThemeFileDecoder
 {
 public:
     // The whole import: lines(), then each line brought to the composed
-    // form (NFC) and raised as upperKeepingLength() does.
-    static QStringList decode(QByteArrayView bytes);
+    // form (NFC) and raised as upperKeepingLength() does. The lines go
+    // straight into the packed list, one at a time, so a big file is never
+    // held as a list of strings.
+    static CompactStringList decode(QByteArrayView bytes);
 
     // Decoded and repaired lines, not upper-cased. A NUL ends the text.
     static QStringList lines(QByteArrayView bytes);
@@ -34,8 +40,13 @@ public:
     static QString upperKeepingLength(QStringView line);
 
 private:
-    // lines() for UTF-16 files: the whole text decoded, then cut.
-    static QStringList repairedLines(QByteArrayView bytes);
+    using SizeHint = std::function<void(qsizetype lines, qsizetype units)>;
+    using LineSink = std::function<void(QString &line)>;
+    // Hands each decoded and repaired line to `sink`, first to last, after
+    // telling `sizes` how many lines and UTF-16 units there are at most.
+    static void forEachLine(QByteArrayView bytes, const SizeHint &sizes, const LineSink &sink);
+    // forEachLine() for UTF-16 files: the whole text decoded, then cut.
+    static void forEachRepairedLine(QByteArrayView bytes, const SizeHint &sizes, const LineSink &sink);
     // Replaces a line by the UTF-8 decoding of its ANSI bytes when they form UTF-8.
     static void repairLine(QString &line, QStringEncoder &ansi);
 };

@@ -9,10 +9,11 @@
 class ThemeFileReader
 {
 public:
-    // The import keeps every line three times over (the lines, the words and
-    // the word=clue entries), about 170 bytes for a short line: a file of
-    // this size of short words already takes some 2 GB, while the longest
-    // real word lists (a whole language's) stay below 20 MB.
+    // The longest real word lists (a whole language's) stay below 20 MB.
+    // Memory is not what limits a file now (the import packs its lines and
+    // peaks near twice the file's size), but time is: every "Gerar"
+    // shuffles all the words, about 0.9 s for a 100 MB file of short words,
+    // and a file twice this size would take twice as long at every puzzle.
     static constexpr qint64 MaxBytes = qint64(128) * 1024 * 1024;
 
     struct Result

@@ -11,8 +11,7 @@ void ThemeSelection::clearLists()
 {
     for (auto &l : m_Words)
         l.clear();
-    for (auto &l : m_WordsClues)
-        l.clear();
+    m_WordsClues = {};
 }
 
 void ThemeSelection::selectBuiltIn(int index)
@@ -25,10 +24,10 @@ void ThemeSelection::selectBuiltIn(int index)
     LoadWordList();
 }
 
-void ThemeSelection::selectImported(const QString &name, const QStringList &lines)
+void ThemeSelection::selectImported(const QString &name, CompactStringList lines)
 {
     clearLists();
-    m_importedwords = lines;
+    m_importedwords = std::move(lines);
     m_importedname = name;
     m_index = -1;
     m_themekey = name;
@@ -36,15 +35,18 @@ void ThemeSelection::selectImported(const QString &name, const QStringList &line
     LoadWordList();
 }
 
-QStringList ThemeSelection::activeEntries() const
+CompactStringList ThemeSelection::activeEntries() const
 {
     if (m_importedtheme)
-        return m_importedwords;
-    return ThemeCatalogue::entries(m_index);
+        return m_importedwords; // shares the lines
+    return CompactStringList::fromStringList(ThemeCatalogue::entries(m_index));
 }
 
 void ThemeSelection::LoadWordList()
 {
+    // The lists left from an earlier load are rows of the same entries:
+    // only a theme change replaces the entries, and it empties the lists.
+    m_entries = activeEntries();
     for (int slot = 0; slot < 2; ++slot) {
         m_Words[slot].clear();
         if (m_wordlistname[slot].isEmpty()) {
@@ -52,14 +54,28 @@ void ThemeSelection::LoadWordList()
                 m_Memo1.clear();
             continue;
         }
-        WordListPreparation::Prepared prepared = WordListPreparation::prepare(activeEntries(), m_importedtheme);
-        m_WordsClues[slot].append(std::move(prepared.WordsClues));
-        m_Words[slot] = std::move(prepared.Words);
+        qsizetype longest = 0;
+        QList<quint32> rows = WordListPreparation::preparedRows(m_entries, m_importedtheme, longest);
+        if (slot == 0)
+            m_longestWord = longest;
+        ++m_WordsClues[slot];
+        m_Words[slot] = std::move(rows);
     }
     shuffle();
     if (!m_wordlistname[0].isEmpty())
-        m_Memo1 = m_Words[0];
+        m_Memo1 = m_Words[0]; // shared until the next shuffle
     emit themeReady();
+}
+
+PreparedList ThemeSelection::WordsClues() const
+{
+    qsizetype longest = 0;
+    const QList<quint32> kept = WordListPreparation::preparedRows(m_entries, m_importedtheme, longest);
+    QList<quint32> rows;
+    rows.reserve(kept.size() * m_WordsClues[0]);
+    for (int load = 0; load < m_WordsClues[0]; ++load)
+        rows.append(kept);
+    return PreparedList(m_entries, std::move(rows), PreparedList::Part::WordAndClue);
 }
 
 void ThemeSelection::shuffle()
@@ -78,5 +94,5 @@ void ThemeSelection::settleThemeKey()
 
 int ThemeSelection::longestWordSetting() const
 {
-    return WordListPreparation::longestWordSetting(m_Words[0]);
+    return WordListPreparation::longestWordSetting(m_longestWord);
 }

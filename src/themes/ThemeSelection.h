@@ -1,8 +1,11 @@
 #pragma once
 
+#include "PreparedList.h"
+#include "engine/CompactStringList.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -13,6 +16,10 @@ class Random;
 // catalogue index, or a theme imported from a file under a name of the
 // user's. Selecting either prepares the entries into `Words` and
 // `WordsClues`, shuffles the words, and emits themeReady().
+//
+// The entries are kept once, packed; the working lists are rows of them
+// (see PreparedList), so a theme of millions of lines costs a few times its
+// size and not a string object per line and list.
 class ThemeSelection : public QObject
 {
     Q_OBJECT
@@ -24,7 +31,7 @@ public:
     void selectBuiltIn(int index);
     // Makes the imported lines, under `name` (already ASCII upper case), the
     // active theme; the name becomes the theme key.
-    void selectImported(const QString &name, const QStringList &lines);
+    void selectImported(const QString &name, CompactStringList lines);
 
     // Prepares the active theme's entries into the working lists and shuffles
     // them, then emits themeReady(). The lists are not emptied first: callers
@@ -36,15 +43,16 @@ public:
     // catalogue's key.
     void settleThemeKey();
 
-    const QStringList &Words() const { return m_Words[0]; }
-    const QStringList &WordsClues() const { return m_WordsClues[0]; }
-    const QStringList &secondaryWords() const { return m_Words[1]; }
+    PreparedList Words() const { return PreparedList(m_entries, m_Words[0], PreparedList::Part::Word); }
+    // Made afresh on each call: one pass over the entries.
+    PreparedList WordsClues() const;
+    PreparedList secondaryWords() const { return PreparedList(m_entries, m_Words[1], PreparedList::Part::Word); }
     // The primary word list as prepared and shuffled by the last load.
-    const QStringList &Memo1() const { return m_Memo1; }
+    PreparedList Memo1() const { return PreparedList(m_entries, m_Memo1, PreparedList::Part::Word); }
     const QString &themekey() const { return m_themekey; }
     bool importedtheme() const { return m_importedtheme; }
     const QString &importedname() const { return m_importedname; }
-    const QStringList &importedwords() const { return m_importedwords; }
+    const CompactStringList &importedwords() const { return m_importedwords; }
     // The catalogue index of the active built-in theme; -1 after an import.
     int index() const { return m_index; }
     // The longest-word setting the last load asks for.
@@ -56,16 +64,21 @@ signals:
 
 private:
     void clearLists();
-    QStringList activeEntries() const;
+    CompactStringList activeEntries() const;
 
     Random &m_random;
     int m_index = 0;
     QString m_themekey;
     bool m_importedtheme = false;
     QString m_importedname;
-    QStringList m_importedwords;
+    CompactStringList m_importedwords;
     std::array<QString, 2> m_wordlistname{QStringLiteral("stVerbos"), QString()}; // slot 0 is the primary list
-    std::array<QStringList, 2> m_Words;      // playable words
-    std::array<QStringList, 2> m_WordsClues; // "WORD=clue" entries
-    QStringList m_Memo1;
+    CompactStringList m_entries;                // the entries the working lists are rows of
+    std::array<QList<quint32>, 2> m_Words;      // playable words
+    // The "WORD=clue" entries are every kept entry in order, once for each
+    // load since the lists were emptied (all of which read the same
+    // entries); so only that count is kept, and WordsClues() makes the rows.
+    std::array<int, 2> m_WordsClues{};
+    QList<quint32> m_Memo1;
+    qsizetype m_longestWord = 0; // of the primary words
 };

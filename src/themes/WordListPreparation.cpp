@@ -1,16 +1,71 @@
 #include "WordListPreparation.h"
 
-#include <QStringBuilder>
-
 #include <algorithm>
+
+namespace {
+bool isBlank(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
+
+bool isAsciiLower(QChar c)
+{
+    return c >= u'a' && c <= u'z';
+}
+
+QChar asciiRaised(QChar c)
+{
+    return isAsciiLower(c) ? QChar(char16_t(c.unicode() - u'a' + u'A')) : c;
+}
+
+bool fitsOneCell(QChar c)
+{
+    if (c.isSurrogate())
+        return false;
+    switch (c.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_NotAssigned:
+    case QChar::Other_PrivateUse:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Appends the cleaned word of the entry: spaces dropped, a..z raised.
+void appendCleanWord(QString &out, QStringView entry, const WordListPreparation::EntryParts &parts)
+{
+    for (qsizetype k = parts.begin; k < parts.equals; ++k)
+        if (entry[k] != u' ')
+            out.append(asciiRaised(entry[k]));
+}
+
+template <typename List>
+void scramble(List &list, Random &random)
+{
+    if (list.size() < 3)
+        return;
+    for (qsizetype k = list.size() - 1; k >= 2; --k) {
+        const qsizetype r = random.below(int(k));
+        list.swapItemsAt(k, r);
+    }
+}
+} // namespace
 
 QString WordListPreparation::trimmed(const QString &s)
 {
     qsizetype begin = 0;
     qsizetype end = s.size();
-    while (begin < end && s[begin].unicode() <= 0x20)
+    while (begin < end && isBlank(s[begin]))
         ++begin;
-    while (end > begin && s[end - 1].unicode() <= 0x20)
+    while (end > begin && isBlank(s[end - 1]))
         --end;
     return s.mid(begin, end - begin);
 }
@@ -18,14 +73,65 @@ QString WordListPreparation::trimmed(const QString &s)
 QString WordListPreparation::asciiUpper(const QString &s)
 {
     // Copies only when there is something to raise: built-in words are upper case already.
-    const auto lower = [](QChar c) { return c >= u'a' && c <= u'z'; };
-    if (std::none_of(s.cbegin(), s.cend(), lower))
+    if (std::none_of(s.cbegin(), s.cend(), isAsciiLower))
         return s;
     QString out = s;
-    for (QChar &c : out) {
-        if (lower(c))
-            c = QChar(char16_t(c.unicode() - u'a' + u'A'));
+    for (QChar &c : out)
+        c = asciiRaised(c);
+    return out;
+}
+
+std::optional<WordListPreparation::EntryParts> WordListPreparation::parse(QStringView entry, bool oneCellEachOnly)
+{
+    EntryParts parts;
+    parts.end = entry.size();
+    while (parts.begin < parts.end && isBlank(entry[parts.begin]))
+        ++parts.begin;
+    while (parts.end > parts.begin && isBlank(entry[parts.end - 1]))
+        --parts.end;
+    if (parts.begin == parts.end || entry[parts.begin] == u'*')
+        return std::nullopt;
+    parts.equals = parts.begin;
+    while (parts.equals < parts.end && entry[parts.equals] != u'=')
+        ++parts.equals;
+    for (qsizetype k = parts.begin; k < parts.equals; ++k) {
+        const QChar c = entry[k];
+        if (c == u' ') {
+            parts.wordIsClean = false;
+            continue;
+        }
+        // Spaces go before the test, so it sees the word as cleaned.
+        if (oneCellEachOnly && !fitsOneCell(c))
+            return std::nullopt;
+        if (isAsciiLower(c))
+            parts.wordIsClean = false;
+        ++parts.wordLength;
     }
+    return parts;
+}
+
+QString WordListPreparation::word(const QString &entry, const EntryParts &parts)
+{
+    if (parts.wordIsClean && parts.begin == 0 && parts.equals == entry.size())
+        return entry;
+    QString out;
+    out.reserve(parts.wordLength);
+    appendCleanWord(out, entry, parts);
+    return out;
+}
+
+QString WordListPreparation::wordAndClue(const QString &entry, const EntryParts &parts)
+{
+    const bool hasClue = parts.equals < parts.end;
+    if (parts.wordIsClean && hasClue && parts.begin == 0 && parts.end == entry.size())
+        return entry;
+    QString out;
+    out.reserve(parts.wordLength + (hasClue ? parts.end - parts.equals : 1));
+    appendCleanWord(out, entry, parts);
+    if (hasClue)
+        out.append(QStringView(entry).sliced(parts.equals, parts.end - parts.equals));
+    else
+        out.append(u'=');
     return out;
 }
 
@@ -34,65 +140,57 @@ WordListPreparation::Prepared WordListPreparation::prepare(const QStringList &en
     Prepared out;
     out.WordsClues.reserve(entries.size());
     out.Words.reserve(entries.size());
-    for (const QString &raw : entries) {
-        const QString entry = trimmed(raw);
-        if (entry.isEmpty() || entry.front() == u'*')
+    for (const QString &entry : entries) {
+        const std::optional<EntryParts> parts = parse(entry, oneCellEachOnly);
+        if (!parts)
             continue;
-        const qsizetype p = entry.indexOf(u'=');
-        QString word = p < 0 ? entry : entry.left(p);
-        if (word.contains(u' '))
-            word.remove(u' ');
-        if (oneCellEachOnly && !fitsOneCellEach(word))
-            continue;
-        word = asciiUpper(word);
-        // One allocation per entry: the builder sizes the joined text first.
-        if (p < 0)
-            out.WordsClues.append(word % u'=');
-        else
-            out.WordsClues.append(word % QStringView(entry).mid(p));
-        out.Words.append(word);
+        out.WordsClues.append(wordAndClue(entry, *parts));
+        out.Words.append(word(entry, *parts));
     }
     return out;
 }
 
-bool WordListPreparation::fitsOneCellEach(QStringView word)
+QList<quint32> WordListPreparation::preparedRows(const CompactStringList &entries, bool oneCellEachOnly,
+                                                 qsizetype &longest)
 {
-    for (const QChar c : word) {
-        if (c.isSurrogate())
-            return false;
-        switch (c.category()) {
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Other_NotAssigned:
-        case QChar::Other_PrivateUse:
-        case QChar::Separator_Space:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            return false;
-        default:
-            break;
+    QList<quint32> rows;
+    rows.reserve(entries.size());
+    longest = 0;
+    QString scratch;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (const std::optional<EntryParts> parts = parse(entries.view(i, scratch), oneCellEachOnly)) {
+            rows.append(quint32(i));
+            longest = std::max(longest, parts->wordLength);
         }
     }
-    return true;
+    rows.squeeze();
+    return rows;
+}
+
+bool WordListPreparation::fitsOneCellEach(QStringView word)
+{
+    return std::all_of(word.begin(), word.end(), fitsOneCell);
 }
 
 void WordListPreparation::scramblewords(QStringList &words, Random &random)
 {
-    if (words.size() < 3)
-        return;
-    for (qsizetype k = words.size() - 1; k >= 2; --k) {
-        const qsizetype r = random.below(int(k));
-        words.swapItemsAt(k, r);
-    }
+    scramble(words, random);
+}
+
+void WordListPreparation::scramblewords(QList<quint32> &rows, Random &random)
+{
+    scramble(rows, random);
 }
 
 int WordListPreparation::longestWordSetting(const QStringList &words)
 {
-    qsizetype longest = 5;
+    qsizetype longest = 0;
     for (const QString &w : words)
         longest = std::max(longest, w.size());
-    return int(std::min<qsizetype>(longest, 20));
+    return longestWordSetting(longest);
+}
+
+int WordListPreparation::longestWordSetting(qsizetype longestLength)
+{
+    return int(std::clamp<qsizetype>(longestLength, 5, 20));
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/CompactStringList.h"
 #include "engine/Random.h"
 
+#include <QList>
 #include <QStringList>
+
+#include <optional>
 
 // Turns theme entries into the working lists: "WORD=clue" entries and the
 // playable words.
@@ -13,6 +17,18 @@ public:
     {
         QStringList WordsClues; // cleaned entries, "WORD=clue"
         QStringList Words;      // the word part of each entry, same order
+    };
+
+    // Where the parts of one entry lie: the trimmed entry is [begin, end),
+    // its word part [begin, equals) and its clue, "=" included, [equals, end)
+    // (empty when the entry has no "=").
+    struct EntryParts
+    {
+        qsizetype begin = 0;
+        qsizetype equals = 0;
+        qsizetype end = 0;
+        qsizetype wordLength = 0;  // of the cleaned word
+        bool wordIsClean = true;   // the word part has no space and no a..z
     };
 
     // Removes the characters U+0000..U+0020 at both ends, nothing else.
@@ -28,6 +44,18 @@ public:
     // does not fit is.
     static Prepared prepare(const QStringList &entries, bool oneCellEachOnly = false);
 
+    // The parts of one entry as prepare() reads it, or nothing when prepare()
+    // leaves it out.
+    static std::optional<EntryParts> parse(QStringView entry, bool oneCellEachOnly);
+    // The cleaned word and the "WORD=clue" form of an entry parse() kept;
+    // an entry that cleaning leaves as it is comes back shared, not copied.
+    static QString word(const QString &entry, const EntryParts &parts);
+    static QString wordAndClue(const QString &entry, const EntryParts &parts);
+    // The indexes of the entries prepare() keeps, in order, and the length
+    // of the longest cleaned word among them (0 when none is kept). One pass
+    // that makes no string per entry, for a packed list of any size.
+    static QList<quint32> preparedRows(const CompactStringList &entries, bool oneCellEachOnly, qsizetype &longest);
+
     // True when every character of the word can be one board cell: no
     // character outside the Basic Multilingual Plane (it takes two UTF-16
     // units), no combining mark standing alone, no control, format or
@@ -36,9 +64,13 @@ public:
     static bool fitsOneCellEach(QStringView word);
 
     // Shuffles in place: for k from the last index down to 2, swaps k with a
-    // uniform index below k. Lists of fewer than three entries stay as they are.
+    // uniform index below k. Lists of fewer than three entries stay as they
+    // are. Both forms draw the same numbers and move entries alike.
     static void scramblewords(QStringList &words, Random &random);
+    static void scramblewords(QList<quint32> &rows, Random &random);
 
     // The longest word length, raised to 5 and capped at 20.
     static int longestWordSetting(const QStringList &words);
+    // The same from the longest length itself.
+    static int longestWordSetting(qsizetype longestLength);
 };

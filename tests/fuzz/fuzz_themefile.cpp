@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary bytes through theme-file decoding and the
 // word-list preparation, checking the properties every import relies on.
 #include "engine/Random.h"
+#include "themes/PreparedList.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/WordListPreparation.h"
 
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QStringList lines = ThemeFileDecoder::lines(bytes);
-    const QStringList entries = ThemeFileDecoder::decode(bytes);
+    const QStringList entries = ThemeFileDecoder::decode(bytes).toStringList();
     if (entries.size() != lines.size())
         std::abort();
     for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -37,8 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
     }
 
-    WordListPreparation::Prepared prepared = WordListPreparation::prepare(entries);
+    WordListPreparation::Prepared prepared = WordListPreparation::prepare(entries, true);
     if (prepared.Words.size() != prepared.WordsClues.size() || prepared.Words.size() > entries.size())
+        std::abort();
+    // The packed lists the program keeps read the same as the string lists.
+    const CompactStringList packed = CompactStringList::fromStringList(entries);
+    qsizetype longestPacked = 0;
+    const QList<quint32> rows = WordListPreparation::preparedRows(packed, true, longestPacked);
+    if (PreparedList(packed, rows, PreparedList::Part::Word).toStringList() != prepared.Words ||
+        PreparedList(packed, rows, PreparedList::Part::WordAndClue).toStringList() != prepared.WordsClues ||
+        WordListPreparation::longestWordSetting(longestPacked) !=
+            WordListPreparation::longestWordSetting(prepared.Words))
         std::abort();
     Random random(size);
     WordListPreparation::scramblewords(prepared.Words, random);
