@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "engine/BusyTracker.h"
 #include "PdfReader.h"
 #include "PuzzleChecker.h"
 #include "engine/Puzzle.h"
@@ -14,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <stdexcept>
 
 // The document below the windows: theme selection, the puzzle with its
 // signals, saving and batches, driven without any window.
@@ -72,7 +75,28 @@ private slots:
     void batchStopsWhenItsFolderVanishes_data();
     void batchStopsWhenItsFolderVanishes();
     void stopEndsTheBatchBeforeItsNextBoard();
+    void longActionsAnnounceTheirStartAndEnd_data();
+    void longActionsAnnounceTheirStartAndEnd();
 };
+
+namespace {
+// Draws as the seeded generator does until `drawsLeft` runs out, then throws:
+// a long action abandoned half-way.
+class FailingRandom : public Random
+{
+public:
+    using Random::Random;
+    int drawsLeft = -1; // below 0: never fails
+    int below(int bound) override
+    {
+        if (drawsLeft == 0)
+            throw std::runtime_error("no more draws");
+        if (drawsLeft > 0)
+            --drawsLeft;
+        return Random::below(bound);
+    }
+};
+}
 
 void TestDocument::checkPuzzle(const Puzzle &puzzle)
 {
@@ -451,6 +475,129 @@ void TestDocument::stopEndsTheBatchBeforeItsNextBoard()
     QVERIFY(later.outcome == BatchRun::Outcome::Stopped);
     QCOMPARE(later.saved, 0);
     QCOMPARE(made, 2);
+}
+
+void TestDocument::longActionsAnnounceTheirStartAndEnd_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList fill{"fill started", "busy", "generated", "fill ended", "idle"};
+    const QStringList theme{"preparation started", "busy", "theme ready", "preparation ended", "idle"};
+    const QStringList nestedFill{"fill started", "generated", "fill ended"};
+    QTest::newRow("fill") << "fill" << fill;
+    QTest::newRow("fill of an empty theme") << "fill of an empty theme" << fill;
+    QTest::newRow("fill where no word fits") << "fill where no word fits" << fill;
+    QTest::newRow("fill abandoned") << "fill abandoned"
+                                    << QStringList{"fill started", "busy", "fill ended", "idle"};
+    QTest::newRow("built-in theme") << "built-in theme" << theme;
+    QTest::newRow("index outside the catalogue") << "index outside the catalogue" << theme;
+    QTest::newRow("imported theme") << "imported theme" << theme;
+    QTest::newRow("imported theme without entries") << "imported theme without entries" << theme;
+    QTest::newRow("theme abandoned") << "theme abandoned"
+                                     << QStringList{"preparation started", "busy", "preparation ended", "idle"};
+    // The fills of a batch keep the program busy once, from the batch's start to its end.
+    QTest::newRow("batch") << "batch"
+                           << QStringList{"run started", "busy"} + nestedFill + nestedFill +
+                                  QStringList{"run ended", "idle"};
+    QTest::newRow("batch stopped") << "batch stopped" << QStringList{"run started", "busy", "run ended", "idle"};
+    QTest::newRow("batch whose folder vanished") << "batch whose folder vanished"
+                                                 << QStringList{"run started", "busy"} + nestedFill +
+                                                        QStringList{"run ended", "idle"};
+    QTest::newRow("batch abandoned") << "batch abandoned"
+                                     << QStringList{"run started", "busy"} + nestedFill +
+                                            QStringList{"run ended", "idle"};
+}
+
+// Each long action of the document runs between a start and an end signal,
+// also when it fails or is abandoned, and a busy tracker listening to them
+// is idle again afterwards.
+void TestDocument::longActionsAnnounceTheirStartAndEnd()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, expected);
+    FailingRandom random(11);
+    ThemeSelection themes(random);
+    themes.selectBuiltIn(0);
+    Puzzle puzzle(random);
+    PuzzleSaver saver(clock);
+    BatchRun batch(random, clock, puzzle, themes, saver);
+
+    QStringList seen;
+    auto record = [&seen](const char *what) { return [&seen, what] { seen.append(QString::fromLatin1(what)); }; };
+    connect(&puzzle, &Puzzle::fillStarted, this, record("fill started"));
+    connect(&puzzle, &Puzzle::generated, this, record("generated"));
+    connect(&puzzle, &Puzzle::fillEnded, this, record("fill ended"));
+    connect(&themes, &ThemeSelection::preparationStarted, this, record("preparation started"));
+    connect(&themes, &ThemeSelection::themeReady, this, record("theme ready"));
+    connect(&themes, &ThemeSelection::preparationEnded, this, record("preparation ended"));
+    connect(&batch, &BatchRun::runStarted, this, record("run started"));
+    connect(&batch, &BatchRun::runEnded, this, record("run ended"));
+    BusyTracker tracker;
+    connect(&tracker, &BusyTracker::busyChanged, this,
+            [&seen](bool busy) { seen.append(busy ? QStringLiteral("busy") : QStringLiteral("idle")); });
+    connect(&puzzle, &Puzzle::fillStarted, &tracker, &BusyTracker::begin);
+    connect(&puzzle, &Puzzle::fillEnded, &tracker, &BusyTracker::end);
+    connect(&themes, &ThemeSelection::preparationStarted, &tracker, &BusyTracker::begin);
+    connect(&themes, &ThemeSelection::preparationEnded, &tracker, &BusyTracker::end);
+    connect(&batch, &BatchRun::runStarted, &tracker, &BusyTracker::begin);
+    connect(&batch, &BatchRun::runEnded, &tracker, &BusyTracker::end);
+
+    QTemporaryDir dir;
+    const BatchRun::BoardMaker make = generateDirectly(puzzle, themes, 3, 18);
+    bool thrown = false;
+    try {
+        if (action.startsWith(QStringLiteral("fill"))) {
+            puzzle.resize(10, 10);
+            QStringList words = themes.Words().toStringList();
+            GeneratorSettings settings{3, 18, 20};
+            if (action == QStringLiteral("fill of an empty theme"))
+                words.clear();
+            if (action == QStringLiteral("fill where no word fits"))
+                settings.minWordSize = 11; // longer than the board is wide or high
+            if (action == QStringLiteral("fill abandoned"))
+                random.drawsLeft = 5;
+            puzzle.generate(words, settings);
+            QCOMPARE(puzzle.wordcount() > 0, action == QStringLiteral("fill"));
+        } else if (action == QStringLiteral("built-in theme")) {
+            themes.selectBuiltIn(12);
+        } else if (action == QStringLiteral("index outside the catalogue")) {
+            themes.selectBuiltIn(ThemeCatalogue::Count);
+            QVERIFY(themes.Words().isEmpty());
+        } else if (action == QStringLiteral("imported theme")) {
+            themes.selectImported(QStringLiteral("AVES"),
+                                  CompactStringList::fromStringList({QStringLiteral("MELRO"), QStringLiteral("PARDAL")}));
+        } else if (action == QStringLiteral("imported theme without entries")) {
+            themes.selectImported(QStringLiteral("NADA"),
+                                  CompactStringList::fromStringList({QString(), QStringLiteral("*NOTA")}));
+            QVERIFY(themes.Words().isEmpty());
+        } else if (action == QStringLiteral("theme abandoned")) {
+            random.drawsLeft = 0; // the words are shuffled once prepared
+            themes.selectBuiltIn(3);
+        } else if (action == QStringLiteral("batch")) {
+            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, dir.path(), make);
+            QVERIFY(result.outcome == BatchRun::Outcome::Finished);
+        } else if (action == QStringLiteral("batch stopped")) {
+            batch.stop();
+            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, dir.path(), make);
+            QVERIFY(result.outcome == BatchRun::Outcome::Stopped);
+        } else if (action == QStringLiteral("batch whose folder vanished")) {
+            const QString folder = dir.filePath(QStringLiteral("sopas"));
+            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, folder, make);
+            QVERIFY(result.outcome == BatchRun::Outcome::Failed);
+        } else if (action == QStringLiteral("batch abandoned")) {
+            batch.run(BatchSettings{2, 10, 10, false, false}, dir.path(), [&](int size, int words) {
+                make(size, words);
+                throw std::runtime_error("the board could not be shown");
+            });
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no such action: ") + action));
+        }
+    } catch (const std::runtime_error &) {
+        thrown = true;
+    }
+    QCOMPARE(thrown, action.endsWith(QStringLiteral("abandoned")));
+    QCOMPARE(seen, expected);
+    QVERIFY(!tracker.busy());
 }
 
 QTEST_MAIN(TestDocument)

@@ -125,6 +125,8 @@ private slots:
     void longActionsLeaveTheFocusInPlace_data();
     void longActionsLeaveTheFocusInPlace();
     void commandsDuringAFillCannotDisturbIt();
+    void busyStateFollowsTheDocument_data();
+    void busyStateFollowsTheDocument();
     void sizeChangeAfterPuzzleEmptiesBoardModel();
     void printMatchesTheWindow();
     void saveAsksForFolderFirst();
@@ -754,6 +756,72 @@ void TestMainWindow::commandsDuringAFillCannotDisturbIt()
     checkPuzzleIntact();
     QVERIFY(control<QPushButton>("WordSearchBtn")->isEnabled());
     QVERIFY(control<QComboBox>("sCat")->isEnabled());
+}
+
+void TestMainWindow::busyStateFollowsTheDocument_data()
+{
+    QTest::addColumn<bool>("fill");
+    QTest::newRow("a fill") << true;
+    QTest::newRow("a theme's preparation") << false;
+}
+
+// Work started on the document itself, not through a command of the window,
+// makes the window busy while it runs and idle once it ends.
+void TestMainWindow::busyStateFollowsTheDocument()
+{
+    QFETCH(bool, fill);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto *sizeBox = control<QSpinBox>("Hsizeedt");
+    sizeBox->setFocus(Qt::TabFocusReason);
+    bool ran = false;
+    bool busy = false;
+    bool commandsDisabled = false;
+    bool hourglass = false;
+    bool picture = false;
+    QWidget *focused = nullptr;
+    // What the window shows while the work runs: the document's signals from
+    // inside it reach this listener after the window's own.
+    auto duringTheWork = [&] {
+        if (ran)
+            return;
+        ran = true;
+        busy = form->busy();
+        commandsDisabled = true;
+        for (const char *name : {"WordSearchBtn", "bLote", "bImportar", "bpSaida"})
+            commandsDisabled = commandsDisabled && !control<QPushButton>(name)->isEnabled();
+        commandsDisabled = commandsDisabled && !sizeBox->isEnabled() && !control<QComboBox>("sCat")->isEnabled();
+        hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        picture = control<QLabel>("pCoz")->isVisible();
+        focused = form->focusWidget();
+    };
+    connect(&form->puzzle(), &Puzzle::wordPlaced, this, duringTheWork);
+    connect(&form->themes(), &ThemeSelection::themeReady, this, duringTheWork);
+    if (fill) {
+        form->puzzle().resize(12, 12);
+        form->puzzle().generate(form->themes().Words().sequence(), GeneratorSettings{3, 12, 20});
+    } else {
+        form->themes().selectBuiltIn(9);
+    }
+    QVERIFY(ran);
+    QVERIFY(busy);
+    QVERIFY(commandsDisabled);
+    QVERIFY(hourglass);
+    QCOMPARE(picture, !fill); // the busy picture is the theme's
+    QCOMPARE(focused, form.get()); // parked on the window, which ignores keys
+    QVERIFY(!form->busy());
+    QVERIFY(control<QPushButton>("WordSearchBtn")->isEnabled());
+    QVERIFY(sizeBox->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!control<QLabel>("pCoz")->isVisible());
+    QCOMPARE(form->focusWidget(), sizeBox);
+    // What the document made is on show.
+    if (fill) {
+        QVERIFY(form->wordcount() > 0);
+        QCOMPARE(memo3Lines().mid(0, form->wordcount()), form->puzzle().wordList());
+    } else {
+        QCOMPARE(control<QSpinBox>("MaxWordSize")->value(), form->themes().longestWordSetting());
+    }
 }
 
 void TestMainWindow::sizeChangeAfterPuzzleEmptiesBoardModel()

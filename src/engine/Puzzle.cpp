@@ -2,6 +2,8 @@
 
 #include "WordSearchGenerator.h"
 
+#include <QScopeGuard>
+
 Puzzle::Puzzle(Random &random, QObject *parent) : QObject(parent), m_random(random)
 {
 }
@@ -16,6 +18,8 @@ void Puzzle::resize(int hsize, int vsize)
 
 void Puzzle::generate(const WordSequence &words, const GeneratorSettings &settings)
 {
+    emit fillStarted();
+    const auto announceEnd = qScopeGuard([this] { emit fillEnded(); });
     m_result = GeneratedPuzzle{};
     m_wordcount = 0;
     WordSearchGenerator generator(m_board, m_random);

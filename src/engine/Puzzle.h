@@ -24,7 +24,8 @@ public:
     void resize(int hsize, int vsize);
 
     // Fills the board allocated by the last resize() with a new puzzle of the
-    // given words. Precondition: resize() was called since the last generate().
+    // given words, between fillStarted() and fillEnded(). Precondition:
+    // resize() was called since the last generate().
     void generate(const WordSequence &words, const GeneratorSettings &settings);
 
     const Board &board() const { return m_board; }
@@ -42,12 +43,17 @@ public:
 signals:
     // The board was reallocated blank and the puzzle dropped.
     void boardReset();
+    // A fill begins; fillEnded() follows it however the fill ends.
+    void fillStarted();
     // A listed word was recorded during a fill, in placement order.
     void wordRecorded(const QString &word);
     // A word (listed or decoy) was laid; `wordcount` counts the listed ones.
     void wordPlaced(int wordcount);
     // The fill is over: the board is complete and the lists are final.
     void generated();
+    // The fill has ended, after generated(), or without it when the fill was
+    // abandoned by an exception.
+    void fillEnded();
 
 private:
     Random &m_random;

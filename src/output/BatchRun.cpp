@@ -6,13 +6,18 @@
 #include "engine/Random.h"
 #include "themes/ThemeSelection.h"
 
-BatchRun::BatchRun(Random &random, Clock &clock, Puzzle &puzzle, ThemeSelection &themes, PuzzleSaver &saver)
-    : m_random(random), m_clock(clock), m_puzzle(puzzle), m_themes(themes), m_saver(saver)
+#include <QScopeGuard>
+
+BatchRun::BatchRun(Random &random, Clock &clock, Puzzle &puzzle, ThemeSelection &themes, PuzzleSaver &saver,
+                   QObject *parent)
+    : QObject(parent), m_random(random), m_clock(clock), m_puzzle(puzzle), m_themes(themes), m_saver(saver)
 {
 }
 
 BatchRun::Result BatchRun::run(const BatchSettings &settings, const QString &folder, const BoardMaker &makeBoard)
 {
+    emit runStarted();
+    const auto announceEnd = qScopeGuard([this] { emit runEnded(); });
     Result result;
     seedFromClock(m_random, m_clock);
     for (int i = 0; i < settings.batchcount; ++i) {

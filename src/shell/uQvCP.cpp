@@ -273,6 +273,28 @@ void TForm1::buildLayout()
 
 void TForm1::listenToDocument()
 {
+    // Every long action of the document makes the window busy until it ends,
+    // however it ends; nested ones (the fills of a batch) keep it busy.
+    connect(&m_busyTracker, &BusyTracker::busyChanged, this, &TForm1::setBusy);
+    connect(&m_themes, &ThemeSelection::preparationStarted, &m_busyTracker, &BusyTracker::begin);
+    connect(&m_puzzle, &Puzzle::fillStarted, &m_busyTracker, &BusyTracker::begin);
+    connect(&m_puzzle, &Puzzle::fillEnded, &m_busyTracker, &BusyTracker::end);
+    connect(&m_batchRun, &BatchRun::runStarted, &m_busyTracker, &BusyTracker::begin);
+    connect(&m_batchRun, &BatchRun::runEnded, &m_busyTracker, &BusyTracker::end);
+
+    // The busy picture covers a theme's whole preparation: it is painted
+    // before the preparation starts.
+    connect(&m_themes, &ThemeSelection::preparationStarted, this, [this] {
+        m_highlightmode = false;
+        bPDF->setEnabled(false);
+        QCoreApplication::processEvents();
+        pCoz->show();
+        pCoz->raise();
+        QCoreApplication::processEvents();
+    });
+    connect(&m_themes, &ThemeSelection::preparationEnded, this, [this] { pCoz->hide(); });
+    connect(&m_themes, &ThemeSelection::preparationEnded, &m_busyTracker, &BusyTracker::end);
+
     connect(&m_themes, &ThemeSelection::themeReady, this, [this] {
         MaxWordSize->setValue(m_themes.longestWordSetting());
         Memo1Change();
@@ -387,6 +409,10 @@ void TForm1::MaxwordsChange()
 void TForm1::setBusy(bool busy)
 {
     m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
     // "Gravar" keeps its own state; its handler ignores clicks while busy.
     const std::initializer_list<QWidget *> commands{sCat,        bImportar, Hsizeedt,      VSizeedt, MinWordSize,
                                                     MaxWordSize, Maxwords,  WordSearchBtn, bLote,    bpSaida};
@@ -423,20 +449,7 @@ void TForm1::sCatChange()
 
 void TForm1::prepareTheme(const std::function<void()> &select)
 {
-    // The busy picture and hourglass cover the whole preparation; they are
-    // painted before it starts, while every command is disabled.
-    setBusy(true);
-    m_highlightmode = false;
-    bPDF->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
-    pCoz->show();
-    pCoz->raise();
-    QCoreApplication::processEvents();
     select();
-    pCoz->hide();
-    QApplication::restoreOverrideCursor();
-    setBusy(false);
     SizeedtChange();
     m_interaction.message(this, ReadyMessage);
 }
@@ -452,16 +465,14 @@ void TForm1::bImportarClick()
         return;
     // A big file takes a while to read and decode: the hourglass shows from
     // the moment it is chosen, and the window takes no command meanwhile.
-    setBusy(true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_busyTracker.begin();
     QCoreApplication::processEvents();
     ThemeFileReader::Result file = ThemeFileReader::read(*chosen);
     CompactStringList lines;
     if (file.ok())
         lines = ThemeFileDecoder::decode(file.bytes);
     file.bytes.clear(); // the lines are all that is needed from here on
-    QApplication::restoreOverrideCursor();
-    setBusy(false);
+    m_busyTracker.end();
     if (!file.ok()) {
         m_interaction.message(this, file.error);
         return;
@@ -516,6 +527,11 @@ void TForm1::SizeedtChange()
 {
     if (m_busy)
         return;
+    resizeBoard();
+}
+
+void TForm1::resizeBoard()
+{
     m_highlightmode = false;
     const int rows = std::max(1, VSizeedt->value());
     const int columns = std::max(1, Hsizeedt->value());
@@ -569,7 +585,11 @@ void TForm1::WordSearchBtnClick()
 {
     if (m_busy)
         return;
-    setBusy(true);
+    makePuzzle();
+}
+
+void TForm1::makePuzzle()
+{
     m_highlightmode = false;
     Memo3->raise();
     Memo3->clear();
@@ -577,20 +597,17 @@ void TForm1::WordSearchBtnClick()
     const QScreen *shownOn = screen();
     m_frameMs = shownOn && shownOn->refreshRate() > 1 ? qMax(1, qRound(1000.0 / shownOn->refreshRate())) : 16;
     m_showdata = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     setboardsize();
     m_themes.shuffle();
-    // The puzzle's signals show the fill as it happens.
+    // The puzzle's signals show the fill as it happens and keep the window busy meanwhile.
     m_puzzle.generate(m_themes.Words().sequence(),
                       GeneratorSettings{MinWordSize->value(), MaxWordSize->value(), Maxwords->value()});
 
-    QApplication::restoreOverrideCursor();
     QTextCursor cursor = Memo3->textCursor();
     cursor.setPosition(0);
     cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
     Memo3->setTextCursor(cursor);
     m_tables.BuildSolutionTables(std::max(Maxwords->value(), m_puzzle.wordcount()), m_puzzle.result());
-    setBusy(false);
     bPDF->setEnabled(true);
 }
 
@@ -710,13 +727,15 @@ void TForm1::bLoteClick()
 
 bool TForm1::GenerateBatch()
 {
-    // Each board is made by the window's own "Gerar", so the notice stays up
-    // while the board is seen filling.
+    // Each board is made as "Gerar" makes one, so the notice stays up while
+    // the board is seen filling. The batch keeps the window busy, so the size
+    // handler leaves the new settings to the batch.
     const BatchRun::Result result = m_batchRun.run(m_batch, m_outputfolder, [this](int size, int words) {
         Hsizeedt->setValue(size);
         VSizeedt->setValue(size);
         Maxwords->setValue(words);
-        WordSearchBtnClick();
+        resizeBoard();
+        makePuzzle();
     });
     if (result.outcome != BatchRun::Outcome::Failed && result.saved > 0)
         bPDF->setEnabled(false); // the board on show has been saved

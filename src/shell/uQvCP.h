@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BusyTracker.h"
 #include "engine/Puzzle.h"
 #include "output/BatchRun.h"
 #include "output/BatchSettings.h"
@@ -37,7 +38,9 @@ class WordListEdit;
 // events to them, shows what their signals report, and owns only what the
 // screen needs (the highlight, the output folder, the batch settings).
 // Long actions handle pending events between their steps; while one runs,
-// the commands that could start another are disabled and ignored.
+// the commands that could start another are disabled and ignored. The
+// documents announce their long work with signals, and the window's busy
+// state follows them, whoever started the work.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -72,16 +75,20 @@ public:
     QString MakeTimestampName();
     void FillPrintGrid();
     void settleThemeKey();
-    // Runs `select` (which picks the theme and prepares its words) behind
-    // the busy picture, then shows an empty board and the ready message.
+    // Runs `select` (which picks the theme and prepares its words behind the
+    // busy picture the theme's signals show), then shows an empty board and
+    // the ready message.
     void prepareTheme(const std::function<void()> &select);
     // Lays out and writes the puzzle on show as a new PDF in the output
     // folder; returns its path, or nothing after telling the user why not.
     std::optional<QString> exportPuzzle();
 
-    // The document the window shows.
+    // The document the window shows. Driving it directly is shown as the
+    // window's own commands are: the window listens to its signals.
     const ThemeSelection &themes() const { return m_themes; }
+    ThemeSelection &themes() { return m_themes; }
     const Puzzle &puzzle() const { return m_puzzle; }
+    Puzzle &puzzle() { return m_puzzle; }
 
     // Read access for tests.
     const Board &board() const { return m_puzzle.board(); }
@@ -119,6 +126,15 @@ private:
     void Memo1Change();
     void FitGridToCells(QTableWidget *grid);
     void writeRulers();
+    // Sizes the board grid and rulers to the size settings and allocates the
+    // board; SizeedtChange() does this unless a long action runs.
+    void resizeBoard();
+    // Generates a puzzle of the settings on screen, shown as it fills; the
+    // work of "Gerar", also run for every board of a batch.
+    void makePuzzle();
+    // Follows the busy tracker: while busy, the hourglass shows and the
+    // commands that could disturb the work are disabled, with the focus
+    // parked on the window and given back afterwards.
     void setBusy(bool busy);
     // Ends the event loop; a running batch stops at its next board.
     void endProgram();
@@ -127,6 +143,8 @@ private:
     Clock &m_clock;
     Interaction &m_interaction;
 
+    // Counts the long actions under way; setBusy() listens to it.
+    BusyTracker m_busyTracker;
     // The document: the theme, the puzzle on show, saving and batches.
     ThemeSelection m_themes;
     Puzzle m_puzzle;

@@ -3,6 +3,8 @@
 #include "ThemeCatalogue.h"
 #include "WordListPreparation.h"
 
+#include <QScopeGuard>
+
 ThemeSelection::ThemeSelection(Random &random, QObject *parent) : QObject(parent), m_random(random)
 {
 }
@@ -16,6 +18,8 @@ void ThemeSelection::clearLists()
 
 void ThemeSelection::selectBuiltIn(int index)
 {
+    emit preparationStarted();
+    const auto announceEnd = qScopeGuard([this] { emit preparationEnded(); });
     clearLists();
     m_index = index;
     if (const std::optional<QString> key = ThemeCatalogue::key(index))
@@ -26,6 +30,8 @@ void ThemeSelection::selectBuiltIn(int index)
 
 void ThemeSelection::selectImported(const QString &name, CompactStringList lines)
 {
+    emit preparationStarted();
+    const auto announceEnd = qScopeGuard([this] { emit preparationEnded(); });
     clearLists();
     m_importedwords = std::move(lines);
     m_importedname = name;

@@ -28,6 +28,7 @@ public:
 
     // Makes the built-in theme at `index` (0..16) the active one; its key
     // becomes the theme key. An index outside the catalogue gives empty lists.
+    // Both selections run between preparationStarted() and preparationEnded().
     void selectBuiltIn(int index);
     // Makes the imported lines, under `name` (already ASCII upper case), the
     // active theme; the name becomes the theme key.
@@ -59,8 +60,13 @@ public:
     int longestWordSetting() const;
 
 signals:
+    // A theme change begins; preparationEnded() follows it however it ends.
+    void preparationStarted();
     // The working lists hold the newly prepared theme.
     void themeReady();
+    // The theme change has ended, after themeReady(), or without it when the
+    // preparation was abandoned by an exception.
+    void preparationEnded();
 
 private:
     void clearLists();
