@@ -18,8 +18,11 @@ build: setup $(BUILD)/build.ninja
 run: build
 	$(BUILD)/src/lumarro-sopa-de-letras
 
+# The tests run side by side, one per core; none shares a file or a display.
+JOBS ?= $(shell nproc)
+
 test: build
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS)
 
 # Warnings as errors (benchmarks included, so they keep compiling), then the
 # suite again under AddressSanitizer and UBSan.
@@ -31,7 +34,7 @@ test-san: setup
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMARRO_SANITIZE=ON -DLUMARRO_BENCH=OFF
 	cmake --build $(SAN_BUILD)
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(SAN_BUILD) --output-on-failure
+	  ctest --test-dir $(SAN_BUILD) --output-on-failure --parallel $(JOBS)
 
 # Benchmarks are off in a plain build; this turns them on in $(BUILD).
 bench: setup $(BUILD)/build.ninja

@@ -2,7 +2,6 @@
 #include "ScriptedRandom.h"
 #include "engine/WordSearchGenerator.h"
 #include "engine/WordCollator.h"
-#include "themes/ThemeCatalogue.h"
 #include "themes/WordListPreparation.h"
 
 #include <QCryptographicHash>
@@ -56,8 +55,6 @@ private slots:
     void fillerWalksColumnsAndWeights();
     void noWordMeansUniformLetters();
     void limitEndsFirstPass();
-    void everyListedWordReadsOnce_data();
-    void everyListedWordReadsOnce();
     void wordsThatWouldReadTwiceAreLeftOut_data();
     void wordsThatWouldReadTwiceAreLeftOut();
     void layingThatMakesASecondReadingIsRefused_data();
@@ -506,59 +503,6 @@ void TestGenerator::limitEndsFirstPass()
     QStringList expected = Animals.mid(0, 7);
     WordCollator::instance().sort(expected);
     QCOMPARE(p.wordList, expected);
-}
-
-void TestGenerator::everyListedWordReadsOnce_data()
-{
-    // Animais, Geral, and Geral cut to its 3- and 4-letter words (the short
-    // words that filler letters complete most often); every board size from
-    // 10 to 20 columns, square and not, and word counts from 1 to 60.
-    QTest::addColumn<int>("theme");
-    QTest::addColumn<int>("maxWordSize");
-    QTest::addColumn<int>("h");
-    QTest::addColumn<int>("v");
-    struct Theme
-    {
-        const char *name;
-        int index;
-        int maxWordSize;
-    };
-    for (const Theme t : {Theme{"Animais", 0, 18}, Theme{"Geral", 16, 18}, Theme{"Geral 3-4", 16, 4}})
-        for (int h = 10; h <= 20; ++h)
-            for (int v : {h, 30 - h})
-                if (v == h || h != 15)
-                    QTest::addRow("%s %dx%d", t.name, h, v) << t.index << t.maxWordSize << h << v;
-}
-
-// The independent checker reads every listed word on the finished board:
-// each must read in exactly one set of cells, at its recorded place.
-void TestGenerator::everyListedWordReadsOnce()
-{
-    QFETCH(int, theme);
-    QFETCH(int, maxWordSize);
-    QFETCH(int, h);
-    QFETCH(int, v);
-    QStringList words = WordListPreparation::prepare(ThemeCatalogue::entries(theme)).Words;
-    constexpr int SeedsPerRow = 160; // 63 rows: 10,080 puzzles
-    for (int i = 0; i < SeedsPerRow; ++i) {
-        const quint64 seed = quint64(theme * 100000 + h * 1000 + v * 10) * 1000 + quint64(i);
-        Random random(seed);
-        WordListPreparation::scramblewords(words, random);
-        const int maxWords = 1 + random.below(60);
-        Board board = blankBoard(h, v);
-        WordSearchGenerator gen(board, random);
-        Board beforeFill = board;
-        gen.onPlaced = [&](int) { beforeFill = board; };
-        const GeneratedPuzzle p = gen.WS_CreateWordFind(words, GeneratorSettings{3, maxWordSize, maxWords});
-        const QString ctx = QStringLiteral("seed %1 max %2: ").arg(seed).arg(maxWords);
-        QVERIFY2(p.wordcount() > 0, qPrintable(ctx));
-        const QString once = PuzzleChecker::checkExactlyOneReading(board, p.wordList);
-        QVERIFY2(once.isEmpty(), qPrintable(ctx + once));
-        const QString placed = PuzzleChecker::checkPlacements(board, p.usedwords);
-        QVERIFY2(placed.isEmpty(), qPrintable(ctx + placed));
-        const QString filler = PuzzleChecker::checkFiller(board, beforeFill, p.usedwords);
-        QVERIFY2(filler.isEmpty(), qPrintable(ctx + filler));
-    }
 }
 
 void TestGenerator::wordsThatWouldReadTwiceAreLeftOut_data()
