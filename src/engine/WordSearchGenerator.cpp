@@ -31,7 +31,7 @@ GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const WordSequence &words
 {
     m_puzzle = GeneratedPuzzle{};
     m_readings.clear();
-    readRowMasks();
+    readMasks();
     std::array<int, 224> weights{};
     const qsizetype limit = std::min<qsizetype>(settings.maxWords, words.size());
 
@@ -216,47 +216,69 @@ bool WordSearchGenerator::takeWeightedLetter(int x, int y)
     return false;
 }
 
-void WordSearchGenerator::readRowMasks()
+void WordSearchGenerator::readMasks()
 {
-    m_blankRows.fill(0);
+    const int hsize = std::max(m_board.hsize(), 0);
+    const int vsize = std::max(m_board.vsize(), 0);
+    m_stride = hsize + 1;
+    m_words = (m_stride * vsize + 63) / 64;
+    // A placement reads its last letter at most (longest - 1) steps of at
+    // most a row and a column from its first, and one word further on.
+    const int longest = std::max(hsize, vsize);
+    m_pad = (std::max(longest - 1, 0) * (m_stride + 1) + 63) / 64 + 2;
+    m_span = m_pad + m_words + m_pad;
+    m_blankBits.assign(std::size_t(m_span), 0);
+    m_noBits.assign(std::size_t(m_span), 0);
+    m_openBits.assign(std::size_t(longest) * std::size_t(m_span), 0);
     m_maskChars.clear();
-    m_charRows.clear();
+    m_charBits.clear();
     m_maskSlotByLow.fill(-1);
-    for (int x = 1; x <= m_board.hsize(); ++x)
-        for (int y = 1; y <= m_board.vsize(); ++y) {
+    for (int x = 1; x <= hsize; ++x)
+        for (int y = 1; y <= vsize; ++y) {
             const QChar c = m_board.ch(x, y);
-            (c == u' ' ? m_blankRows : rowsFor(c))[std::size_t(y)] |= Mask(1) << x;
+            const int p = bitOf(x, y);
+            Mask *bits = c == u' ' ? m_blankBits.data() + m_pad : bitsFor(c);
+            bits[p >> 6] |= Mask(1) << (p & 63);
         }
 }
 
-WordSearchGenerator::RowMasks &WordSearchGenerator::rowsFor(QChar c)
+WordSearchGenerator::Mask *WordSearchGenerator::bitsFor(QChar c)
 {
-    if (const RowMasks *rows = findRows(c))
-        return m_charRows[std::size_t(rows - m_charRows.data())];
+    if (const Mask *bits = findBits(c))
+        return m_charBits.data() + (bits - m_charBits.data());
     std::int16_t &slot = m_maskSlotByLow[c.unicode() & 0xFF];
     slot = slot == -1 ? std::int16_t(m_maskChars.size()) : std::int16_t(-2);
     m_maskChars.push_back(c);
-    m_charRows.push_back(RowMasks{});
-    return m_charRows.back();
+    m_charBits.resize(m_charBits.size() + std::size_t(m_span), 0);
+    return m_charBits.data() + (m_charBits.size() - std::size_t(m_span)) + m_pad;
 }
 
-const WordSearchGenerator::RowMasks *WordSearchGenerator::findRows(QChar c) const
+const WordSearchGenerator::Mask *WordSearchGenerator::findBits(QChar c) const
 {
+    auto bitsOf = [this](std::size_t i) { return m_charBits.data() + i * std::size_t(m_span) + m_pad; };
     const std::int16_t slot = m_maskSlotByLow[c.unicode() & 0xFF];
     if (slot >= 0)
-        return m_maskChars[std::size_t(slot)] == c ? &m_charRows[std::size_t(slot)] : nullptr;
+        return m_maskChars[std::size_t(slot)] == c ? bitsOf(std::size_t(slot)) : nullptr;
     if (slot == -2)
         for (std::size_t i = 0; i < m_maskChars.size(); ++i)
             if (m_maskChars[i] == c)
-                return &m_charRows[i];
+                return bitsOf(i);
     return nullptr;
 }
 
 bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool UpdateUsed)
 {
-    readRowMasks();
+    readMasks();
     return placeBest(AWord, AWordLen, UpdateUsed);
 }
+
+namespace {
+// Bit `at` of a padded bit string (at may be negative, down to the padding's start).
+inline int bitAt(const std::uint64_t *bits, int at)
+{
+    return int((bits[at >> 6] >> (at & 63)) & 1);
+}
+} // namespace
 
 bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool UpdateUsed)
 {
@@ -276,18 +298,18 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
     // The scan visits every cell from (x0, y0) onwards, row by row with
     // wrap-around, and at each cell every direction from d0 onwards; the best
     // place is the largest overlap, the earliest in that order among equals.
-    // Every place is tested at once per row of starts: bit x of a row mask
-    // stands for column x, so one shift and one AND test a letter of the word
-    // for all the starts of a row.
+    // Every place is tested at once per 64 bits of the board's bit strings:
+    // a direction is a fixed distance between the bits of neighbouring
+    // letters, so one shifted read and one AND test a letter of the word for
+    // 64 starts. Bit p stands for the place starting at cell p.
     const QChar *word = AWord.constData();
 
-    // The word's distinct letters, each letter's slot, and the rows of the
-    // board's cells holding each distinct letter.
-    static const RowMasks noCells{};
-    // Only the first `distinct` (letters, letterRow) and AWordLen (slotOf)
+    // The word's distinct letters, each letter's slot, and the bit string of
+    // the board's cells holding each distinct letter.
+    // Only the first `distinct` (letters, letterBits) and AWordLen (slotOf)
     // entries are written and read, so they are left uninitialised.
     std::array<QChar, MaxColumns + 1> letters;
-    std::array<const Mask *, MaxColumns + 1> letterRow;
+    std::array<const Mask *, MaxColumns + 1> letterBits;
     std::array<int, MaxColumns + 1> slotOf;
     int distinct = 0;
     for (int j = 0; j < AWordLen; ++j) {
@@ -296,37 +318,41 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
             ++s;
         if (s == distinct) {
             letters[distinct] = word[j];
-            const RowMasks *rows = findRows(word[j]);
-            letterRow[distinct++] = (rows ? *rows : noCells).data();
+            const Mask *bits = findBits(word[j]);
+            letterBits[distinct++] = bits ? bits : m_noBits.data() + m_pad;
         }
         slotOf[j] = s;
     }
-    // Per distinct letter, the row masks of the cells the letter may take:
-    // blank ones and those already holding it. Only rows 1..vsize are used.
-    std::array<RowMasks, MaxColumns + 1> openRows;
-    for (int s = 0; s < distinct; ++s)
-        for (int y = 1; y <= vsize; ++y)
-            openRows[std::size_t(s)][std::size_t(y)] = m_blankRows[std::size_t(y)] | letterRow[s][y];
+    // Per distinct letter, the cells the letter may take: blank ones and
+    // those already holding it. The padding stays clear.
+    const Mask *blank = m_blankBits.data() + m_pad;
+    for (int s = 0; s < distinct; ++s) {
+        Mask *open = m_openBits.data() + std::size_t(s) * std::size_t(m_span) + m_pad;
+        for (int w = 0; w < m_words; ++w)
+            open[w] = blank[w] | letterBits[s][w];
+    }
     std::array<const Mask *, MaxColumns> openOf;
     std::array<const Mask *, MaxColumns> sharedOf;
     for (int j = 0; j < AWordLen; ++j) {
-        openOf[std::size_t(j)] = openRows[std::size_t(slotOf[j])].data();
-        sharedOf[std::size_t(j)] = letterRow[slotOf[j]];
+        openOf[std::size_t(j)] = m_openBits.data() + std::size_t(slotOf[j]) * std::size_t(m_span) + m_pad;
+        sharedOf[std::size_t(j)] = letterBits[slotOf[j]];
     }
 
-    const Mask columns = ((Mask(1) << hsize) - 1) << 1;
+    const int cellBits = m_stride * vsize;
+    const int p0 = bitOf(x0, y0);
     int best = -1;
     int bestRank = 0;
-    QPoint bestCell;
+    int bestBit = 0;
     TDir bestDir = d0;
     // The earliest place in scan order whose cells are all blank, taken
     // when no place shares a letter.
     int blankRank = -1;
-    QPoint blankCell;
+    int blankBit = 0;
     TDir blankDir = d0;
-    auto scanRank = [&](int x, int y, int o) {
-        const int cells = hsize * vsize;
-        const int cell = (((y - y0) * hsize + (x - x0)) % cells + cells) % cells;
+    // Bits run in the scan's row order, so the scan visits them from p0
+    // onwards and then those below p0.
+    auto scanRank = [&](int p, int o) {
+        const int cell = p >= p0 ? p - p0 : p - p0 + cellBits;
         return cell * DirectionCount + (o - ordinal(d0) + DirectionCount) % DirectionCount;
     };
     const int reach = AWordLen - 1;
@@ -335,47 +361,62 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
     auto scanDirection = [&](auto stepX, auto stepY, int o) {
         constexpr int dx = decltype(stepX)::value;
         constexpr int dy = decltype(stepY)::value;
-        // Bit x of the result reads column x + j * dx.
-        auto shifted = [](Mask m, int j) { return dx > 0 ? m >> j : dx < 0 ? m << j : m; };
-        // Rows where the last letter stays on the board.
-        const int yFirst = dy < 0 ? 1 + reach : 1;
-        const int yLast = dy > 0 ? vsize - reach : vsize;
-        for (int y = yFirst; y <= yLast; ++y) {
-            Mask fits = columns;
+        if ((dx != 0 && reach >= hsize) || (dy != 0 && reach >= vsize))
+            return;
+        const int delta = dx + dy * m_stride;
+        // Starts on rows where the last letter stays on the board.
+        const int pFirst = dy < 0 ? reach * m_stride : 0;
+        const int pLast = dy > 0 ? (vsize - reach) * m_stride - 1 : cellBits - 1;
+        // Letter j of the start at bit p is at bit p + j * delta: for every
+        // 64-bit word of starts, the same word offset and shift.
+        std::array<const Mask *, MaxColumns> openFrom;
+        std::array<int, MaxColumns> shiftOf;
+        for (int j = 0, offset = 0; j < AWordLen; ++j, offset += delta) {
+            openFrom[std::size_t(j)] = openOf[std::size_t(j)] + (offset >> 6);
+            shiftOf[std::size_t(j)] = offset & 63;
+        }
+        auto shiftedWord = [](const Mask *from, int w, int s) {
+            return (from[w] >> s) | ((from[w + 1] << 1) << (63 - s));
+        };
+        for (int w = pFirst >> 6; w <= pLast >> 6; ++w) {
+            // Open strings are clear off the board, so a place leaving it never fits.
+            Mask fits = ~Mask(0);
             for (int j = 0; j < AWordLen && fits; ++j)
-                fits &= shifted(openOf[std::size_t(j)][y + j * dy], j);
+                fits &= shiftedWord(openFrom[std::size_t(j)], w, shiftOf[std::size_t(j)]);
             if (!fits)
                 continue;
-            Mask touches = 0;
-            for (int j = 0; j < AWordLen; ++j)
-                touches |= shifted(sharedOf[std::size_t(j)][y + j * dy], j);
-            touches &= fits;
-            if (const Mask blank = fits & ~touches; blank && best < 0) {
-                // In the scan, the row of (x0, y0) starts at x0 and its
-                // columns left of x0 come last; other rows go left to right.
-                const Mask fromX0 = y == y0 ? blank & ~((Mask(1) << x0) - 1) : blank;
-                const int x = std::countr_zero(fromX0 ? fromX0 : blank);
-                const int rank = scanRank(x, y, o);
+            // The fitting places whose cells are all blank share no letter.
+            Mask blankPlaces = fits;
+            for (int k = 0, offset = 0; k < AWordLen && blankPlaces; ++k, offset += delta)
+                blankPlaces &= shiftedWord(blank + (offset >> 6), w, offset & 63);
+            const int at = w * 64;
+            if (blankPlaces && best < 0) {
+                // Within these 64 bits, the first place from p0 on comes
+                // first in the scan; without one, the first of them.
+                const int fromP0 = p0 - at;
+                const Mask after = fromP0 <= 0 ? blankPlaces : fromP0 >= 64 ? 0 : blankPlaces & (~Mask(0) << fromP0);
+                const int p = at + std::countr_zero(after ? after : blankPlaces);
+                const int rank = scanRank(p, o);
                 if (blankRank < 0 || rank < blankRank) {
                     blankRank = rank;
-                    blankCell = QPoint(x, y);
+                    blankBit = p;
                     blankDir = directionFromOrdinal(o);
                 }
             }
-            for (Mask m = touches; m; m &= m - 1) {
-                const int x = std::countr_zero(m);
+            for (Mask m = fits & ~blankPlaces; m; m &= m - 1) {
+                const int p = at + std::countr_zero(m);
                 // Every cell of the place is blank or holds the word's letter,
                 // so the overlap is the count of cells holding it.
                 int overlap = 0;
                 for (int j = 0; j < AWordLen; ++j)
-                    overlap += int((sharedOf[std::size_t(j)][y + j * dy] >> (x + j * dx)) & 1);
+                    overlap += bitAt(sharedOf[std::size_t(j)], p + j * delta);
                 if (overlap < best)
                     continue;
-                const int rank = scanRank(x, y, o);
+                const int rank = scanRank(p, o);
                 if (overlap > best || rank < bestRank) {
                     best = overlap;
                     bestRank = rank;
-                    bestCell = QPoint(x, y);
+                    bestBit = p;
                     bestDir = directionFromOrdinal(o);
                 }
             }
@@ -404,9 +445,10 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
         // No place shares a letter: the first place of blank cells in scan order.
         if (blankRank < 0)
             return false;
-        bestCell = blankCell;
+        bestBit = blankBit;
         bestDir = blankDir;
     }
+    const QPoint bestCell(bestBit % m_stride + 1, bestBit / m_stride + 1);
     if (UpdateUsed)
         m_readings.add(AWord, bestCell, bestDir);
     if (createsSecondReading(bestDir, AWord, bestCell, UpdateUsed)) {
@@ -476,12 +518,13 @@ void WordSearchGenerator::addword(TDir dir, const QString &w, QPoint P, bool Upd
         TSquare &cell = m_board.at(x, y);
         if (cell.ch == w[k])
             continue;
-        const Mask bit = Mask(1) << x;
+        const int p = bitOf(x, y);
+        const Mask bit = Mask(1) << (p & 63);
         if (cell.ch == u' ')
-            m_blankRows[std::size_t(y)] &= ~bit;
+            m_blankBits[std::size_t(m_pad + (p >> 6))] &= ~bit;
         else
-            rowsFor(cell.ch)[std::size_t(y)] &= ~bit;
-        rowsFor(w[k])[std::size_t(y)] |= bit;
+            bitsFor(cell.ch)[p >> 6] &= ~bit;
+        bitsFor(w[k])[p >> 6] |= bit;
         cell.ch = w[k];
     }
     if (UpdateUsed) {
