@@ -1,6 +1,8 @@
 #include "WordReadings.h"
 
 #include <algorithm>
+#include <bit>
+#include <tuple>
 
 void WordReadings::clear()
 {
@@ -197,24 +199,53 @@ bool WordReadings::lastReadsElsewhere(const Board &board) const
     return false;
 }
 
-std::vector<WordReadings::Reading> WordReadings::secondReadings(const Board &board) const
+std::vector<WordReadings::Reading> WordReadings::secondReadings(const BoardBits &bits) const
 {
+    using Mask = BoardBits::Mask;
     std::vector<Reading> out;
-    for (int x = 1; x <= board.hsize(); ++x)
-        for (int y = 1; y <= board.vsize(); ++y) {
-            if (board.ch(x, y) == u' ')
+    std::vector<const Mask *> letterBits;
+    for (int id = 0; id < int(m_words.size()); ++id) {
+        const QString &t = m_words[std::size_t(id)].text;
+        const int len = int(t.size());
+        if (len > std::max(bits.hsize(), bits.vsize()))
+            continue;
+        letterBits.clear();
+        for (QChar c : t) {
+            const Mask *b = bits.find(c);
+            if (!b)
+                break;
+            letterBits.push_back(b);
+        }
+        if (int(letterBits.size()) < len)
+            continue; // a letter of the word is on no cell
+        const int reach = len - 1;
+        for (int d = 0; d < DirectionCount; ++d) {
+            const int dx = xoffset[d];
+            const int dy = yoffset[d];
+            if ((dx != 0 && reach >= bits.hsize()) || (dy != 0 && reach >= bits.vsize()))
                 continue;
-            for (int d = 0; d < DirectionCount; ++d) {
-                const int dx = xoffset[d];
-                const int dy = yoffset[d];
-                forCandidates(board, x, y, dx, dy, [&](int id) {
-                    const int len = length(id);
-                    const QPoint start(x, y);
-                    if (readsAt(board, id, start, directionFromOrdinal(d))
-                        && !isOwnCells(id, start, QPoint(x + (len - 1) * dx, y + (len - 1) * dy)))
+            const int delta = bits.delta(dx, dy);
+            // Starts on rows where the last letter stays on the board; the
+            // strings are clear off the board, so no reading leaves it.
+            const int pFirst = dy < 0 ? reach * bits.stride() : 0;
+            const int pLast = dy > 0 ? (bits.vsize() - reach) * bits.stride() - 1 : bits.cellBits() - 1;
+            for (int w = pFirst >> 6; w <= pLast >> 6; ++w) {
+                Mask reads = ~Mask(0);
+                for (int k = 0, offset = 0; k < len && reads; ++k, offset += delta)
+                    reads &= BoardBits::wordAt(letterBits[std::size_t(k)] + (offset >> 6), w, offset & 63);
+                for (; reads; reads &= reads - 1) {
+                    const QPoint start = bits.cellOf(w * 64 + std::countr_zero(reads));
+                    if (!isOwnCells(id, start, QPoint(start.x() + reach * dx, start.y() + reach * dy)))
                         out.push_back(Reading{id, start, directionFromOrdinal(d)});
-                });
+                }
             }
         }
+    }
+    // Among readings from one cell and direction, one-letter words come
+    // first, then the others in the order they were added.
+    auto key = [this](const Reading &r) {
+        return std::make_tuple(r.start.x(), r.start.y(), ordinal(r.dir), length(r.word) == 1 ? 0 : 1, r.word);
+    };
+    std::sort(out.begin(), out.end(), [&](const Reading &a, const Reading &b) { return key(a) < key(b); });
     return out;
 }

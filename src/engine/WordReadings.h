@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Board.h"
+#include "BoardBits.h"
 #include "TDir.h"
 
 #include <QPoint>
@@ -47,8 +48,9 @@ public:
         QPoint start;
         TDir dir;
     };
-    // Every second reading on the board, in the order column, row, direction.
-    std::vector<Reading> secondReadings(const Board &board) const;
+    // Every second reading on the board given as bit strings, in the order
+    // column, row, direction. Precondition: no listed word holds a blank.
+    std::vector<Reading> secondReadings(const BoardBits &bits) const;
 
     // True when word number `word` reads from `start` towards `dir`.
     bool readsAt(const Board &board, int word, QPoint start, TDir dir) const;

@@ -119,6 +119,7 @@ void WordSearchGenerator::fill(const std::array<int, 224> &weights)
             if (cell.ch != u' ')
                 continue;
             cell.ch = drawFiller();
+            m_bits.change(c, r, QChar(u' '), cell.ch);
             isFiller[std::size_t(c * m_board.columnStride() + r)] = 1;
         }
     }
@@ -143,7 +144,7 @@ QChar WordSearchGenerator::drawFiller()
 void WordSearchGenerator::removeSecondReadings(const std::vector<char> &isFiller)
 {
     std::vector<QPoint> outside; // cells that took a letter from outside the words
-    for (const WordReadings::Reading &r : m_readings.secondReadings(m_board)) {
+    for (const WordReadings::Reading &r : m_readings.secondReadings(m_bits)) {
         if (!m_readings.readsAt(m_board, r.word, r.start, r.dir))
             continue; // an earlier redraw broke it
         const int dx = xoffset[ordinal(r.dir)];
@@ -218,52 +219,8 @@ bool WordSearchGenerator::takeWeightedLetter(int x, int y)
 
 void WordSearchGenerator::readMasks()
 {
-    const int hsize = std::max(m_board.hsize(), 0);
-    const int vsize = std::max(m_board.vsize(), 0);
-    m_stride = hsize + 1;
-    m_words = (m_stride * vsize + 63) / 64;
-    // A placement reads its last letter at most (longest - 1) steps of at
-    // most a row and a column from its first, and one word further on.
-    const int longest = std::max(hsize, vsize);
-    m_pad = (std::max(longest - 1, 0) * (m_stride + 1) + 63) / 64 + 2;
-    m_span = m_pad + m_words + m_pad;
-    m_blankBits.assign(std::size_t(m_span), 0);
-    m_noBits.assign(std::size_t(m_span), 0);
-    m_openBits.assign(std::size_t(longest) * std::size_t(m_span), 0);
-    m_maskChars.clear();
-    m_charBits.clear();
-    m_maskSlotByLow.fill(-1);
-    for (int x = 1; x <= hsize; ++x)
-        for (int y = 1; y <= vsize; ++y) {
-            const QChar c = m_board.ch(x, y);
-            const int p = bitOf(x, y);
-            Mask *bits = c == u' ' ? m_blankBits.data() + m_pad : bitsFor(c);
-            bits[p >> 6] |= Mask(1) << (p & 63);
-        }
-}
-
-WordSearchGenerator::Mask *WordSearchGenerator::bitsFor(QChar c)
-{
-    if (const Mask *bits = findBits(c))
-        return m_charBits.data() + (bits - m_charBits.data());
-    std::int16_t &slot = m_maskSlotByLow[c.unicode() & 0xFF];
-    slot = slot == -1 ? std::int16_t(m_maskChars.size()) : std::int16_t(-2);
-    m_maskChars.push_back(c);
-    m_charBits.resize(m_charBits.size() + std::size_t(m_span), 0);
-    return m_charBits.data() + (m_charBits.size() - std::size_t(m_span)) + m_pad;
-}
-
-const WordSearchGenerator::Mask *WordSearchGenerator::findBits(QChar c) const
-{
-    auto bitsOf = [this](std::size_t i) { return m_charBits.data() + i * std::size_t(m_span) + m_pad; };
-    const std::int16_t slot = m_maskSlotByLow[c.unicode() & 0xFF];
-    if (slot >= 0)
-        return m_maskChars[std::size_t(slot)] == c ? bitsOf(std::size_t(slot)) : nullptr;
-    if (slot == -2)
-        for (std::size_t i = 0; i < m_maskChars.size(); ++i)
-            if (m_maskChars[i] == c)
-                return bitsOf(i);
-    return nullptr;
+    m_bits.read(m_board);
+    m_openBits.assign(std::size_t(std::max(m_bits.hsize(), m_bits.vsize())) * std::size_t(m_bits.span()), 0);
 }
 
 bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool UpdateUsed)
@@ -271,14 +228,6 @@ bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool U
     readMasks();
     return placeBest(AWord, AWordLen, UpdateUsed);
 }
-
-namespace {
-// Bit `at` of a padded bit string (at may be negative, down to the padding's start).
-inline int bitAt(const std::uint64_t *bits, int at)
-{
-    return int((bits[at >> 6] >> (at & 63)) & 1);
-}
-} // namespace
 
 bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool UpdateUsed)
 {
@@ -318,28 +267,29 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
             ++s;
         if (s == distinct) {
             letters[distinct] = word[j];
-            const Mask *bits = findBits(word[j]);
-            letterBits[distinct++] = bits ? bits : m_noBits.data() + m_pad;
+            const Mask *bits = m_bits.find(word[j]);
+            letterBits[distinct++] = bits ? bits : m_bits.none();
         }
         slotOf[j] = s;
     }
     // Per distinct letter, the cells the letter may take: blank ones and
     // those already holding it. The padding stays clear.
-    const Mask *blank = m_blankBits.data() + m_pad;
+    const Mask *blank = m_bits.blank();
+    const std::size_t span = std::size_t(m_bits.span());
     for (int s = 0; s < distinct; ++s) {
-        Mask *open = m_openBits.data() + std::size_t(s) * std::size_t(m_span) + m_pad;
-        for (int w = 0; w < m_words; ++w)
+        Mask *open = m_openBits.data() + std::size_t(s) * span + m_bits.pad();
+        for (int w = 0; w < m_bits.words(); ++w)
             open[w] = blank[w] | letterBits[s][w];
     }
     std::array<const Mask *, MaxColumns> openOf;
     std::array<const Mask *, MaxColumns> sharedOf;
     for (int j = 0; j < AWordLen; ++j) {
-        openOf[std::size_t(j)] = m_openBits.data() + std::size_t(slotOf[j]) * std::size_t(m_span) + m_pad;
+        openOf[std::size_t(j)] = m_openBits.data() + std::size_t(slotOf[j]) * span + m_bits.pad();
         sharedOf[std::size_t(j)] = letterBits[slotOf[j]];
     }
 
-    const int cellBits = m_stride * vsize;
-    const int p0 = bitOf(x0, y0);
+    const int cellBits = m_bits.cellBits();
+    const int p0 = m_bits.bitOf(x0, y0);
     int best = -1;
     int bestRank = 0;
     int bestBit = 0;
@@ -363,10 +313,10 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
         constexpr int dy = decltype(stepY)::value;
         if ((dx != 0 && reach >= hsize) || (dy != 0 && reach >= vsize))
             return;
-        const int delta = dx + dy * m_stride;
+        const int delta = m_bits.delta(dx, dy);
         // Starts on rows where the last letter stays on the board.
-        const int pFirst = dy < 0 ? reach * m_stride : 0;
-        const int pLast = dy > 0 ? (vsize - reach) * m_stride - 1 : cellBits - 1;
+        const int pFirst = dy < 0 ? reach * m_bits.stride() : 0;
+        const int pLast = dy > 0 ? (vsize - reach) * m_bits.stride() - 1 : cellBits - 1;
         // Letter j of the start at bit p is at bit p + j * delta: for every
         // 64-bit word of starts, the same word offset and shift.
         std::array<const Mask *, MaxColumns> openFrom;
@@ -375,27 +325,37 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
             openFrom[std::size_t(j)] = openOf[std::size_t(j)] + (offset >> 6);
             shiftOf[std::size_t(j)] = offset & 63;
         }
-        auto shiftedWord = [](const Mask *from, int w, int s) {
-            return (from[w] >> s) | ((from[w + 1] << 1) << (63 - s));
-        };
         for (int w = pFirst >> 6; w <= pLast >> 6; ++w) {
             // Open strings are clear off the board, so a place leaving it never fits.
             Mask fits = ~Mask(0);
             for (int j = 0; j < AWordLen && fits; ++j)
-                fits &= shiftedWord(openFrom[std::size_t(j)], w, shiftOf[std::size_t(j)]);
+                fits &= BoardBits::wordAt(openFrom[std::size_t(j)], w, shiftOf[std::size_t(j)]);
             if (!fits)
                 continue;
-            // The fitting places whose cells are all blank share no letter.
-            Mask blankPlaces = fits;
-            for (int k = 0, offset = 0; k < AWordLen && blankPlaces; ++k, offset += delta)
-                blankPlaces &= shiftedWord(blank + (offset >> 6), w, offset & 63);
+            // The overlap of every fitting place, as counters sliced by bit:
+            // bit b of level[i] is bit i of the count of the place at bit b.
+            // Every cell of a fitting place is blank or holds the word's
+            // letter, so the overlap is the count of cells holding it.
+            std::array<Mask, 6> level{}; // an overlap is below 64
+            for (int j = 0, offset = 0; j < AWordLen; ++j, offset += delta) {
+                Mask carry = BoardBits::wordAt(sharedOf[std::size_t(j)] + (offset >> 6), w, offset & 63) & fits;
+                for (std::size_t i = 0; carry; ++i) {
+                    const Mask next = level[i] & carry;
+                    level[i] ^= carry;
+                    carry = next;
+                }
+            }
+            const Mask touching = level[0] | level[1] | level[2] | level[3] | level[4] | level[5];
             const int at = w * 64;
-            if (blankPlaces && best < 0) {
-                // Within these 64 bits, the first place from p0 on comes
-                // first in the scan; without one, the first of them.
+            // Within these 64 bits, the first place from p0 on comes first in
+            // the scan; without one, the first of them.
+            auto earliest = [&](Mask places) {
                 const int fromP0 = p0 - at;
-                const Mask after = fromP0 <= 0 ? blankPlaces : fromP0 >= 64 ? 0 : blankPlaces & (~Mask(0) << fromP0);
-                const int p = at + std::countr_zero(after ? after : blankPlaces);
+                const Mask after = fromP0 <= 0 ? places : fromP0 >= 64 ? 0 : places & (~Mask(0) << fromP0);
+                return at + std::countr_zero(after ? after : places);
+            };
+            if (const Mask blankPlaces = fits & ~touching; blankPlaces && best < 0) {
+                const int p = earliest(blankPlaces);
                 const int rank = scanRank(p, o);
                 if (blankRank < 0 || rank < blankRank) {
                     blankRank = rank;
@@ -403,22 +363,26 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
                     blankDir = directionFromOrdinal(o);
                 }
             }
-            for (Mask m = fits & ~blankPlaces; m; m &= m - 1) {
-                const int p = at + std::countr_zero(m);
-                // Every cell of the place is blank or holds the word's letter,
-                // so the overlap is the count of cells holding it.
-                int overlap = 0;
-                for (int j = 0; j < AWordLen; ++j)
-                    overlap += bitAt(sharedOf[std::size_t(j)], p + j * delta);
-                if (overlap < best)
-                    continue;
-                const int rank = scanRank(p, o);
-                if (overlap > best || rank < bestRank) {
-                    best = overlap;
-                    bestRank = rank;
-                    bestBit = p;
-                    bestDir = directionFromOrdinal(o);
+            if (!touching)
+                continue;
+            // The places of the largest overlap, from the top bit down.
+            Mask top = touching;
+            int overlap = 0;
+            for (int i = 5; i >= 0; --i) {
+                if (const Mask t = top & level[std::size_t(i)]) {
+                    top = t;
+                    overlap |= 1 << i;
                 }
+            }
+            if (overlap < best)
+                continue;
+            const int p = earliest(top);
+            const int rank = scanRank(p, o);
+            if (overlap > best || rank < bestRank) {
+                best = overlap;
+                bestRank = rank;
+                bestBit = p;
+                bestDir = directionFromOrdinal(o);
             }
         }
     };
@@ -448,7 +412,7 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
         bestBit = blankBit;
         bestDir = blankDir;
     }
-    const QPoint bestCell(bestBit % m_stride + 1, bestBit / m_stride + 1);
+    const QPoint bestCell = m_bits.cellOf(bestBit);
     if (UpdateUsed)
         m_readings.add(AWord, bestCell, bestDir);
     if (createsSecondReading(bestDir, AWord, bestCell, UpdateUsed)) {
@@ -518,13 +482,7 @@ void WordSearchGenerator::addword(TDir dir, const QString &w, QPoint P, bool Upd
         TSquare &cell = m_board.at(x, y);
         if (cell.ch == w[k])
             continue;
-        const int p = bitOf(x, y);
-        const Mask bit = Mask(1) << (p & 63);
-        if (cell.ch == u' ')
-            m_blankBits[std::size_t(m_pad + (p >> 6))] &= ~bit;
-        else
-            bitsFor(cell.ch)[p >> 6] &= ~bit;
-        bitsFor(w[k])[p >> 6] |= bit;
+        m_bits.change(x, y, cell.ch, w[k]);
         cell.ch = w[k];
     }
     if (UpdateUsed) {

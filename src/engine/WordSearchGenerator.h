@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Board.h"
+#include "BoardBits.h"
 #include "GeneratedPuzzle.h"
 #include "GeneratorSettings.h"
 #include "Random.h"
@@ -68,16 +69,11 @@ public:
     static QString placementLine(const QString &word, QPoint start, TDir dir);
 
 private:
-    using Mask = std::uint64_t;
+    using Mask = BoardBits::Mask;
 
     // WS_CanPlace on the board's bit strings, which must match the board.
     bool placeBest(const QString &AWord, int AWordLen, bool UpdateUsed);
     void readMasks();
-    // Word 0 of the bit string of the cells holding c, created (clear) when missing.
-    Mask *bitsFor(QChar c);
-    // The same, or nullptr when no cell holds c.
-    const Mask *findBits(QChar c) const;
-    int bitOf(int x, int y) const { return (y - 1) * m_stride + (x - 1); }
 
     static bool lengthAllowed(qsizetype len, const GeneratorSettings &settings);
     QChar drawLetterOtherThan(QChar avoid);
@@ -94,22 +90,9 @@ private:
     GeneratedPuzzle m_puzzle;
     WordReadings m_readings; // the recorded words, and the one candidate being laid
     std::array<int, 224> m_fillWeights{};
-    // The board as bit strings, one bit per cell, row after row: cell (x, y)
-    // is bit bitOf(x, y), and each row is followed by a guard bit that is
-    // never set, so a step sideways off the board reads a clear bit. Each
-    // string holds m_pad clear words, then the board's m_words words, then
-    // m_pad clear words again, so a read shifted above or below the board
-    // also sees clear bits. Read from the board when a generation starts and
-    // kept up to date by addword, so that a placement need not read every cell.
-    int m_stride = 0; // bits per row: the columns and the guard
-    int m_words = 0;
-    int m_pad = 0;
-    int m_span = 0; // words per string
-    std::vector<Mask> m_blankBits;
-    std::vector<Mask> m_noBits; // a string with no cell set
-    std::vector<QChar> m_maskChars;
-    std::vector<Mask> m_charBits;                     // m_span words per character of m_maskChars
-    std::array<std::int16_t, 256> m_maskSlotByLow{}; // low byte -> index, -1 none, -2 several
+    // The board as bit strings: read when a generation starts and kept up
+    // to date by addword, so that a placement need not read every cell.
+    BoardBits m_bits;
     // Scratch for a placement: per distinct letter of the word, the cells it may take.
     std::vector<Mask> m_openBits;
     int m_fillTotal = 0;

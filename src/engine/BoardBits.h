@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Board.h"
+
+#include <QChar>
+#include <QPoint>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// A board's playing area as bit strings: one for its blank cells and one per
+// character on it. Cell (x, y) is bit bitOf(x, y), row after row, and each
+// row is followed by a guard bit that is never set, so that a step sideways
+// off the board reads a clear bit; a step in a direction is then a fixed
+// distance between bits, and one shifted read tests 64 places at once. Each
+// string holds pad() clear words, then the board's words(), then pad() clear
+// words again, so a read shifted above or below the board also sees clear
+// bits, as long as it stays within the longest side's length of the board.
+class BoardBits
+{
+public:
+    using Mask = std::uint64_t;
+
+    // Reads the whole playing area; the strings then match the board.
+    void read(const Board &board);
+    // Cell (x, y) changes from `before` to `after` (either may be blank).
+    // Precondition: the strings matched the board before the change.
+    void change(int x, int y, QChar before, QChar after);
+
+    int hsize() const { return m_hsize; }
+    int vsize() const { return m_vsize; }
+    int stride() const { return m_stride; } // bits per row: the columns and the guard
+    int cellBits() const { return m_stride * m_vsize; }
+    int words() const { return m_words; }
+    int pad() const { return m_pad; }
+    int span() const { return m_pad + m_words + m_pad; } // words per string
+    int bitOf(int x, int y) const { return (y - 1) * m_stride + (x - 1); }
+    QPoint cellOf(int bit) const { return QPoint(bit % m_stride + 1, bit / m_stride + 1); }
+    // Bits per step towards a direction.
+    int delta(int dx, int dy) const { return dx + dy * m_stride; }
+
+    // Word 0 of a string (its padding lies before and after).
+    const Mask *blank() const { return m_blank.data() + m_pad; }
+    // The cells holding c, or nullptr when none does.
+    const Mask *find(QChar c) const;
+    // A string with no bit set.
+    const Mask *none() const { return m_none.data() + m_pad; }
+
+    // The 64 bits from bit 64 * w + offset onwards, where `from` is a string
+    // already advanced by offset / 64 words and s is offset % 64.
+    static Mask wordAt(const Mask *from, int w, int s) { return (from[w] >> s) | ((from[w + 1] << 1) << (63 - s)); }
+    static int bitAt(const Mask *bits, int bit) { return int((bits[bit >> 6] >> (bit & 63)) & 1); }
+
+private:
+    Mask *bitsFor(QChar c);
+
+    int m_hsize = 0;
+    int m_vsize = 0;
+    int m_stride = 1;
+    int m_words = 0;
+    int m_pad = 0;
+    std::vector<Mask> m_blank;
+    std::vector<Mask> m_none;
+    std::vector<QChar> m_chars;
+    std::vector<Mask> m_charBits;                 // span() words per character of m_chars
+    std::array<std::int16_t, 256> m_slotByLow{}; // low byte -> index, -1 none, -2 several
+};
