@@ -10,6 +10,8 @@ void WordReadings::clear()
     for (std::vector<int> &bucket : m_byStart)
         bucket.clear();
     m_singleLetters.clear();
+    for (std::vector<Occurrence> &bucket : m_byLetter)
+        bucket.clear();
     m_triples.fill(0);
     m_longest = 0;
 }
@@ -51,6 +53,11 @@ void WordReadings::add(const QString &word, QPoint start, TDir dir)
         m_singleLetters.push_back(id);
     else
         m_byStart[std::size_t(bucketOf(word[0], word[1]))].push_back(id);
+    for (qsizetype k = 0; k < word.size(); ++k) {
+        const char16_t before = k > 0 ? word[k - 1].unicode() : Edge;
+        const char16_t after = k + 1 < word.size() ? word[k + 1].unicode() : Edge;
+        m_byLetter[word[k].unicode() & 0xFF].push_back(Occurrence{word[k].unicode(), before, after, std::int16_t(k), id});
+    }
     addTriples(word);
     m_longest = std::max(m_longest, int(word.size()));
 }
@@ -61,6 +68,9 @@ void WordReadings::removeLast()
     const Entry &e = m_words.back();
     std::vector<int> &list = e.text.size() == 1 ? m_singleLetters : m_byStart[std::size_t(bucketOf(e.text[0], e.text[1]))];
     list.pop_back();
+    // The word's letters were added last to their buckets, in order.
+    for (qsizetype k = e.text.size() - 1; k >= 0; --k)
+        m_byLetter[e.text[k].unicode() & 0xFF].pop_back();
     m_words.pop_back();
     m_longest = 0;
     m_triples.fill(0);
@@ -159,21 +169,18 @@ bool WordReadings::secondReadingThrough(const Board &board, int x, int y) const
         if (!mayHoldTriple(before, letter, after) && !mayHoldTriple(Edge, letter, after)
             && !mayHoldTriple(before, letter, Edge) && !mayHoldTriple(Edge, letter, Edge))
             continue;
-        // Readings towards d that cover (x, y) start at most longest - 1 cells before it.
-        for (int k = 0; k < m_longest && !found; ++k) {
-            const int sx = x - k * dx;
-            const int sy = y - k * dy;
-            if (!board.inPlayingArea(sx, sy) || board.ch(sx, sy) == u' ')
+        // A reading towards d through (x, y) holds the letter at some index
+        // of the word, with the neighbouring cells' letters around it.
+        for (const Occurrence &o : m_byLetter[letter & 0xFF]) {
+            if (o.letter != letter || (o.before != Edge && o.before != b) || (o.after != Edge && o.after != a))
+                continue;
+            const int len = length(o.word);
+            const QPoint start(x - o.index * dx, y - o.index * dy);
+            if (readsAt(board, o.word, start, directionFromOrdinal(d))
+                && !isOwnCells(o.word, start, QPoint(start.x() + (len - 1) * dx, start.y() + (len - 1) * dy))) {
+                found = true;
                 break;
-            forCandidates(board, sx, sy, dx, dy, [&](int id) {
-                const int len = length(id);
-                if (len <= k || found)
-                    return;
-                const QPoint start(sx, sy);
-                if (readsAt(board, id, start, directionFromOrdinal(d))
-                    && !isOwnCells(id, start, QPoint(sx + (len - 1) * dx, sy + (len - 1) * dy)))
-                    found = true;
-            });
+            }
         }
     }
     return found;

@@ -91,6 +91,17 @@ private:
     void forCandidates(const Board &board, int x, int y, int dx, int dy, F &&f) const;
 
     std::vector<Entry> m_words;
+    // Every letter of every word, by the letter's low byte: the cells a
+    // reading through a cell holding that letter may start from.
+    struct Occurrence
+    {
+        char16_t letter;
+        char16_t before; // the letters around it in the word, Edge at an end
+        char16_t after;
+        std::int16_t index; // of the letter in the word
+        int word;
+    };
+    std::array<std::vector<Occurrence>, 256> m_byLetter;
     std::array<std::vector<int>, Buckets> m_byStart; // words of two letters or more, by their first two letters
     std::vector<int> m_singleLetters;
     // Bit set over hashed (before, letter, after) triples of the words'
