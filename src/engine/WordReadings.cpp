@@ -176,8 +176,9 @@ bool WordReadings::secondReadingThrough(const Board &board, int x, int y) const
                 continue;
             const int len = length(o.word);
             const QPoint start(x - o.index * dx, y - o.index * dy);
-            if (readsAt(board, o.word, start, directionFromOrdinal(d))
-                && !isOwnCells(o.word, start, QPoint(start.x() + (len - 1) * dx, start.y() + (len - 1) * dy))) {
+            // The word's own cells are ruled out first: they read it by design.
+            if (!isOwnCells(o.word, start, QPoint(start.x() + (len - 1) * dx, start.y() + (len - 1) * dy))
+                && readsAt(board, o.word, start, directionFromOrdinal(d))) {
                 found = true;
                 break;
             }
