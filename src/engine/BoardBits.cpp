@@ -16,6 +16,9 @@ void BoardBits::read(const Board &board)
     m_none.assign(std::size_t(span()), 0);
     m_chars.clear();
     m_charBits.clear();
+    // Room for the strings of a board of up to 32 distinct characters
+    // without moving them.
+    m_charBits.reserve(std::size_t(span()) * 32);
     m_slotByLow.fill(-1);
     for (int x = 1; x <= m_hsize; ++x)
         for (int y = 1; y <= m_vsize; ++y) {

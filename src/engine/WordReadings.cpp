@@ -7,13 +7,9 @@
 void WordReadings::clear()
 {
     m_words.clear();
-    for (std::vector<int> &bucket : m_byStart)
-        bucket.clear();
-    m_singleLetters.clear();
-    for (std::vector<Occurrence> &bucket : m_byLetter)
-        bucket.clear();
+    m_occurrences.clear();
+    m_lastByLow.fill(-1);
     m_triples.fill(0);
-    m_longest = 0;
 }
 
 void WordReadings::addTriples(const QString &word)
@@ -24,11 +20,6 @@ void WordReadings::addTriples(const QString &word)
         const std::uint32_t bit = tripleBit(before, word[k].unicode(), after);
         m_triples[bit >> 6] |= std::uint64_t(1) << (bit & 63);
     }
-}
-
-int WordReadings::bucketOf(QChar a, QChar b)
-{
-    return (a.unicode() * 7 + b.unicode()) & (Buckets - 1);
 }
 
 std::uint64_t WordReadings::pairBits(const QString &word, bool reversed)
@@ -49,35 +40,29 @@ void WordReadings::add(const QString &word, QPoint start, TDir dir)
     const QPoint last(start.x() + reach * xoffset[ordinal(dir)], start.y() + reach * yoffset[ordinal(dir)]);
     m_words.push_back(Entry{word, start, last, pairBits(word, false), pairBits(word, true)});
     const int id = int(m_words.size()) - 1;
-    if (word.size() == 1)
-        m_singleLetters.push_back(id);
-    else
-        m_byStart[std::size_t(bucketOf(word[0], word[1]))].push_back(id);
     for (qsizetype k = 0; k < word.size(); ++k) {
         const char16_t before = k > 0 ? word[k - 1].unicode() : Edge;
         const char16_t after = k + 1 < word.size() ? word[k + 1].unicode() : Edge;
-        m_byLetter[word[k].unicode() & 0xFF].push_back(Occurrence{word[k].unicode(), before, after, std::int16_t(k), id});
+        int &latest = m_lastByLow[word[k].unicode() & 0xFF];
+        m_occurrences.push_back(Occurrence{word[k].unicode(), before, after, std::int16_t(k), id, latest});
+        latest = int(m_occurrences.size()) - 1;
     }
     addTriples(word);
-    m_longest = std::max(m_longest, int(word.size()));
 }
 
 void WordReadings::removeLast()
 {
     Q_ASSERT(!m_words.empty());
-    const Entry &e = m_words.back();
-    std::vector<int> &list = e.text.size() == 1 ? m_singleLetters : m_byStart[std::size_t(bucketOf(e.text[0], e.text[1]))];
-    list.pop_back();
-    // The word's letters were added last to their buckets, in order.
-    for (qsizetype k = e.text.size() - 1; k >= 0; --k)
-        m_byLetter[e.text[k].unicode() & 0xFF].pop_back();
-    m_words.pop_back();
-    m_longest = 0;
-    m_triples.fill(0);
-    for (const Entry &other : m_words) {
-        m_longest = std::max(m_longest, int(other.text.size()));
-        addTriples(other.text);
+    // The word's letters are the last occurrences added.
+    for (qsizetype k = 0; k < m_words.back().text.size(); ++k) {
+        const Occurrence &o = m_occurrences.back();
+        m_lastByLow[o.letter & 0xFF] = o.next;
+        m_occurrences.pop_back();
     }
+    m_words.pop_back();
+    m_triples.fill(0);
+    for (const Entry &other : m_words)
+        addTriples(other.text);
 }
 
 bool WordReadings::sharesLettersInARow(const QString &word) const
@@ -117,26 +102,6 @@ bool WordReadings::isOwnCells(int word, QPoint start, QPoint end) const
     return (start == e.first && end == e.last) || (start == e.last && end == e.first);
 }
 
-template <typename F>
-void WordReadings::forCandidates(const Board &board, int x, int y, int dx, int dy, F &&f) const
-{
-    // A word starting here holds its first letter after the word's edge.
-    const QChar a = board.ch(x, y);
-    if (!m_singleLetters.empty() && mayHoldTriple(Edge, a.unicode(), Edge))
-        for (int id : m_singleLetters)
-            if (m_words[std::size_t(id)].text[0] == a)
-                f(id);
-    // The frame around the playing area is blank, so the neighbour is always readable.
-    const QChar b = board.ch(x + dx, y + dy);
-    if (b == u' ' || !mayHoldTriple(Edge, a.unicode(), b.unicode()))
-        return;
-    for (int id : m_byStart[std::size_t(bucketOf(a, b))]) {
-        const QString &t = m_words[std::size_t(id)].text;
-        if (t[0] == a && t[1] == b)
-            f(id);
-    }
-}
-
 bool WordReadings::readsAt(const Board &board, int word, QPoint start, TDir dir) const
 {
     const QString &t = m_words[std::size_t(word)].text;
@@ -171,7 +136,8 @@ bool WordReadings::secondReadingThrough(const Board &board, int x, int y) const
             continue;
         // A reading towards d through (x, y) holds the letter at some index
         // of the word, with the neighbouring cells' letters around it.
-        for (const Occurrence &o : m_byLetter[letter & 0xFF]) {
+        for (int i = m_lastByLow[letter & 0xFF]; i >= 0; i = m_occurrences[std::size_t(i)].next) {
+            const Occurrence &o = m_occurrences[std::size_t(i)];
             if (o.letter != letter || (o.before != Edge && o.before != b) || (o.after != Edge && o.after != a))
                 continue;
             const int len = length(o.word);

@@ -55,7 +55,6 @@ public:
     // True when word number `word` reads from `start` towards `dir`.
     bool readsAt(const Board &board, int word, QPoint start, TDir dir) const;
 
-    int longest() const { return m_longest; }
     int length(int word) const { return int(m_words[std::size_t(word)].text.size()); }
 
 private:
@@ -67,8 +66,6 @@ private:
         std::uint64_t pairs = 0;         // one bit per hashed pair of neighbouring letters
         std::uint64_t reversedPairs = 0; // the same, read backwards
     };
-    static constexpr int Buckets = 256;
-    static int bucketOf(QChar a, QChar b);
     // A letter with its neighbours in a word; a missing neighbour (at either
     // end of the word) is the code Edge, which no cell holds.
     static constexpr char16_t Edge = 1;
@@ -85,14 +82,11 @@ private:
     void addTriples(const QString &word);
     static std::uint64_t pairBits(const QString &word, bool reversed);
     bool isOwnCells(int word, QPoint start, QPoint end) const;
-    // Calls back with every listed word whose first two letters (one letter
-    // for a one-letter word) are those read from (x, y) towards dir.
-    template <typename F>
-    void forCandidates(const Board &board, int x, int y, int dx, int dy, F &&f) const;
 
     std::vector<Entry> m_words;
-    // Every letter of every word, by the letter's low byte: the cells a
-    // reading through a cell holding that letter may start from.
+    // Every letter of every word, in the order added, chained by the
+    // letter's low byte: the places a reading through a cell holding that
+    // letter may hold it at.
     struct Occurrence
     {
         char16_t letter;
@@ -100,13 +94,16 @@ private:
         char16_t after;
         std::int16_t index; // of the letter in the word
         int word;
+        int next; // the occurrence added before it with the same low byte, -1 none
     };
-    std::array<std::vector<Occurrence>, 256> m_byLetter;
-    std::array<std::vector<int>, Buckets> m_byStart; // words of two letters or more, by their first two letters
-    std::vector<int> m_singleLetters;
+    std::vector<Occurrence> m_occurrences;
+    std::array<int, 256> m_lastByLow = [] { // the latest occurrence per low byte, -1 none
+        std::array<int, 256> none;
+        none.fill(-1);
+        return none;
+    }();
     // Bit set over hashed (before, letter, after) triples of the words'
     // letters: a clear bit proves no word has that letter between those
     // neighbours, so most cells are passed over without reading any word.
     std::array<std::uint64_t, 1024> m_triples{};
-    int m_longest = 0;
 };
