@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <cstdint>
 #include <type_traits>
 
@@ -14,6 +15,19 @@ const std::array<TDir, 17> WordSearchGenerator::WS_StartDirections{
 
 namespace {
 constexpr int FirstWeightedCode = 32;
+
+// Two 64-bit words, worked on together (one SSE2 register on x86-64).
+using Pair = std::uint64_t __attribute__((vector_size(16)));
+
+// Words w and w + 1 of BoardBits::wordAt(from, w, s).
+inline Pair pairAt(const std::uint64_t *from, int w, int s)
+{
+    Pair lo;
+    Pair hi;
+    std::memcpy(&lo, from + w, sizeof lo);
+    std::memcpy(&hi, from + w + 1, sizeof hi);
+    return (lo >> s) | ((hi << 1) << (63 - s));
+}
 constexpr int LastWeightedCode = 255;
 } // namespace
 
@@ -325,26 +339,10 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
             openFrom[std::size_t(j)] = openOf[std::size_t(j)] + (offset >> 6);
             shiftOf[std::size_t(j)] = offset & 63;
         }
-        for (int w = pFirst >> 6; w <= pLast >> 6; ++w) {
-            // Open strings are clear off the board, so a place leaving it never fits.
-            Mask fits = ~Mask(0);
-            for (int j = 0; j < AWordLen && fits; ++j)
-                fits &= BoardBits::wordAt(openFrom[std::size_t(j)], w, shiftOf[std::size_t(j)]);
-            if (!fits)
-                continue;
-            // The overlap of every fitting place, as counters sliced by bit:
-            // bit b of level[i] is bit i of the count of the place at bit b.
-            // Every cell of a fitting place is blank or holds the word's
-            // letter, so the overlap is the count of cells holding it.
-            std::array<Mask, 6> level{}; // an overlap is below 64
-            for (int j = 0, offset = 0; j < AWordLen; ++j, offset += delta) {
-                Mask carry = BoardBits::wordAt(sharedOf[std::size_t(j)] + (offset >> 6), w, offset & 63) & fits;
-                for (std::size_t i = 0; carry; ++i) {
-                    const Mask next = level[i] & carry;
-                    level[i] ^= carry;
-                    carry = next;
-                }
-            }
+        // The places of one 64-bit word w of starts: those that fit, and
+        // their overlaps as counters sliced by bit (bit b of level[i] is bit
+        // i of the overlap of the place at bit b).
+        auto consider = [&](int w, Mask fits, const std::array<Mask, 6> &level) {
             const Mask touching = level[0] | level[1] | level[2] | level[3] | level[4] | level[5];
             const int at = w * 64;
             // Within these 64 bits, the first place from p0 on comes first in
@@ -364,7 +362,7 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
                 }
             }
             if (!touching)
-                continue;
+                return;
             // The places of the largest overlap, from the top bit down.
             Mask top = touching;
             int overlap = 0;
@@ -375,7 +373,7 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
                 }
             }
             if (overlap < best)
-                continue;
+                return;
             const int p = earliest(top);
             const int rank = scanRank(p, o);
             if (overlap > best || rank < bestRank) {
@@ -383,6 +381,36 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
                 bestRank = rank;
                 bestBit = p;
                 bestDir = directionFromOrdinal(o);
+            }
+        };
+        // Two 64-bit words of starts at a time, in one 128-bit vector.
+        const int wLast = pLast >> 6;
+        for (int w = pFirst >> 6; w <= wLast; w += 2) {
+            // Open strings are clear off the board, so a place leaving it
+            // never fits; starts past pLast are such places.
+            Pair fits = ~Pair{};
+            for (int j = 0; j < AWordLen; ++j) {
+                fits &= pairAt(openFrom[std::size_t(j)], w, shiftOf[std::size_t(j)]);
+                if (!(fits[0] | fits[1]))
+                    break;
+            }
+            if (!(fits[0] | fits[1]))
+                continue;
+            // Every cell of a fitting place is blank or holds the word's
+            // letter, so the overlap is the count of cells holding it.
+            std::array<Pair, 6> level{}; // an overlap is below 64
+            for (int j = 0, offset = 0; j < AWordLen; ++j, offset += delta) {
+                Pair carry = pairAt(sharedOf[std::size_t(j)] + (offset >> 6), w, offset & 63) & fits;
+                for (std::size_t i = 0; carry[0] | carry[1]; ++i) {
+                    const Pair next = level[i] & carry;
+                    level[i] ^= carry;
+                    carry = next;
+                }
+            }
+            for (int lane = 0; lane < 2 && w + lane <= wLast; ++lane) {
+                if (fits[lane])
+                    consider(w + lane, fits[lane],
+                             {level[0][lane], level[1][lane], level[2][lane], level[3][lane], level[4][lane], level[5][lane]});
             }
         }
     };
