@@ -10,12 +10,14 @@ bool isJoiner(QChar c)
     return c == u'-' || c == u'\'' || c == u'\u2019';
 }
 
-// Hyphens and apostrophes weigh nothing at the first comparison. A string
-// without them is returned as it is, which copies no characters.
+bool hasJoiner(const QString &s)
+{
+    return std::any_of(s.begin(), s.end(), isJoiner);
+}
+
+// Hyphens and apostrophes weigh nothing at the first comparison.
 QString withoutJoiners(const QString &s)
 {
-    if (std::none_of(s.begin(), s.end(), isJoiner))
-        return s;
     QString out;
     out.reserve(s.size());
     for (QChar c : s) {
@@ -42,7 +44,15 @@ WordCollator::WordCollator() : m_collator(QLocale(QLocale::Portuguese, QLocale::
 
 int WordCollator::compare(const QString &a, const QString &b) const
 {
-    const int first = m_collator.compare(withoutJoiners(a), withoutJoiners(b));
+    const bool aJoins = hasJoiner(a);
+    const bool bJoins = hasJoiner(b);
+    // Strings without joiners are compared as they are, once: the second
+    // comparison would repeat the first.
+    if (!aJoins && !bJoins)
+        return m_collator.compare(a, b);
+    const QString aFirst = aJoins ? withoutJoiners(a) : a;
+    const QString bFirst = bJoins ? withoutJoiners(b) : b;
+    const int first = m_collator.compare(aFirst, bFirst);
     if (first != 0)
         return first;
     return m_collator.compare(a, b);

@@ -119,38 +119,53 @@ bool WordReadings::readsAt(const Board &board, int word, QPoint start, TDir dir)
 
 bool WordReadings::secondReadingThrough(const Board &board, int x, int y) const
 {
-    bool found = false;
     const char16_t letter = board.ch(x, y).unicode();
-    for (int d = 0; d < DirectionCount && !found; ++d) {
-        const int dx = xoffset[d];
-        const int dy = yoffset[d];
-        // A reading towards d through (x, y) holds its letter either between
-        // the two neighbouring cells' letters or at an end of the word. The
-        // frame is blank, so both neighbours can be read.
-        const char16_t b = board.ch(x - dx, y - dy).unicode();
-        const char16_t a = board.ch(x + dx, y + dy).unicode();
-        const char16_t before = b == u' ' ? Edge : b;
-        const char16_t after = a == u' ' ? Edge : a;
-        if (!mayHoldTriple(before, letter, after) && !mayHoldTriple(Edge, letter, after)
-            && !mayHoldTriple(before, letter, Edge) && !mayHoldTriple(Edge, letter, Edge))
+    if (m_lastByLow[letter & 0xFF] < 0)
+        return false; // no listed word holds the letter
+    const bool single = mayHoldTriple(Edge, letter, Edge);
+    // A reading towards d at index i of a word, through (x, y) with neighbour
+    // `before` behind and `after` ahead, other than the word's own cells.
+    auto readsThere = [&](const Occurrence &o, char16_t before, char16_t after, int d) {
+        if ((o.before != Edge && o.before != before) || (o.after != Edge && o.after != after))
+            return false;
+        const int dx = xoffset[std::size_t(d)];
+        const int dy = yoffset[std::size_t(d)];
+        const int reach = length(o.word) - 1;
+        const QPoint start(x - o.index * dx, y - o.index * dy);
+        // The word's own cells are ruled out first: they read it by design.
+        return !isOwnCells(o.word, start, QPoint(start.x() + reach * dx, start.y() + reach * dy))
+               && readsAt(board, o.word, start, directionFromOrdinal(d));
+    };
+    // Each line through the cell is read both ways: towards d, with the first
+    // neighbour behind the letter, and towards the opposite direction.
+    static constexpr std::array<std::array<TDir, 2>, 4> Lines{{{TDir::West, TDir::East},
+                                                               {TDir::North, TDir::South},
+                                                               {TDir::NorthWest, TDir::SouthEast},
+                                                               {TDir::SouthWest, TDir::NorthEast}}};
+    for (const auto &line : Lines) {
+        const int d = ordinal(line[0]);
+        // The frame is blank, so both neighbours can be read.
+        const char16_t n1 = board.ch(x - xoffset[std::size_t(d)], y - yoffset[std::size_t(d)]).unicode();
+        const char16_t n2 = board.ch(x + xoffset[std::size_t(d)], y + yoffset[std::size_t(d)]).unicode();
+        const char16_t e1 = n1 == u' ' ? Edge : n1;
+        const char16_t e2 = n2 == u' ' ? Edge : n2;
+        // The letter lies between the two neighbours' letters, or at an end
+        // of the word, in some listed word; most cells are passed over here.
+        const bool forward = single || mayHoldTriple(e1, letter, e2) || mayHoldTriple(Edge, letter, e2)
+                             || mayHoldTriple(e1, letter, Edge);
+        const bool backward = single || mayHoldTriple(e2, letter, e1) || mayHoldTriple(Edge, letter, e1)
+                              || mayHoldTriple(e2, letter, Edge);
+        if (!forward && !backward)
             continue;
-        // A reading towards d through (x, y) holds the letter at some index
-        // of the word, with the neighbouring cells' letters around it.
         for (int i = m_lastByLow[letter & 0xFF]; i >= 0; i = m_occurrences[std::size_t(i)].next) {
             const Occurrence &o = m_occurrences[std::size_t(i)];
-            if (o.letter != letter || (o.before != Edge && o.before != b) || (o.after != Edge && o.after != a))
+            if (o.letter != letter)
                 continue;
-            const int len = length(o.word);
-            const QPoint start(x - o.index * dx, y - o.index * dy);
-            // The word's own cells are ruled out first: they read it by design.
-            if (!isOwnCells(o.word, start, QPoint(start.x() + (len - 1) * dx, start.y() + (len - 1) * dy))
-                && readsAt(board, o.word, start, directionFromOrdinal(d))) {
-                found = true;
-                break;
-            }
+            if ((forward && readsThere(o, n1, n2, d)) || (backward && readsThere(o, n2, n1, ordinal(line[1]))))
+                return true;
         }
     }
-    return found;
+    return false;
 }
 
 bool WordReadings::lastReadsElsewhere(const Board &board) const
