@@ -525,46 +525,64 @@ void WordSearchGenerator::addword(TDir dir, const QString &w, QPoint P, bool Upd
 }
 
 namespace {
-// Appends n in decimal, as QString::number does, without a temporary string.
+// Writes n in decimal at `out`, as QString::number does, and returns the end.
 // Precondition: n >= 0 (a board coordinate).
-void appendNumber(QString &s, int n)
+QChar *putNumber(QChar *out, int n)
 {
-    if (n >= 10)
-        appendNumber(s, n / 10);
-    s.append(QChar(u'0' + char16_t(n % 10)));
+    std::array<char16_t, 10> digits;
+    std::size_t count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (count > 0)
+        *out++ = QChar(digits[--count]);
+    return out;
+}
+
+QChar *putText(QChar *out, QLatin1String text)
+{
+    for (char c : text)
+        *out++ = QChar(uchar(c));
+    return out;
+}
+
+QChar *putText(QChar *out, const QString &text)
+{
+    return std::copy(text.begin(), text.end(), out);
 }
 } // namespace
 
-// Both lines are written into one string reserved up front: the word, two
-// numbers of up to 10 digits and at most 10 other characters.
+// Each line is written into one string sized up front: the word, two numbers
+// of up to 10 digits and at most 10 other characters.
 QString WordSearchGenerator::solutionLine(const QString &word, QPoint start, TDir dir)
 {
     // Built piece by piece, not formatted: an imported word may itself hold "%1".
-    QString line;
-    line.reserve(word.size() + 32);
-    line.append(word);
-    line.append(QLatin1String(" (C"));
-    appendNumber(line, start.x());
-    line.append(QLatin1String(",L"));
-    appendNumber(line, start.y());
-    line.append(u',');
-    line.append(directionAbbreviationLatin1(dir));
+    QString line(word.size() + 30, Qt::Uninitialized);
+    QChar *out = putText(line.data(), word);
+    out = putText(out, QLatin1String(" (C"));
+    out = putNumber(out, start.x());
+    out = putText(out, QLatin1String(",L"));
+    out = putNumber(out, start.y());
+    out = putText(out, QLatin1String(","));
+    out = putText(out, directionAbbreviationLatin1(dir));
     if (dir == TDir::NorthWest)
-        line.append(u' ');
-    line.append(u')');
+        out = putText(out, QLatin1String(" "));
+    out = putText(out, QLatin1String(")"));
+    line.truncate(out - line.constData());
     return line;
 }
 
 QString WordSearchGenerator::placementLine(const QString &word, QPoint start, TDir dir)
 {
-    QString line;
-    line.reserve(word.size() + 32);
-    line.append(word);
-    line.append(u',');
-    appendNumber(line, start.x());
-    line.append(u',');
-    appendNumber(line, start.y());
-    line.append(u',');
-    line.append(directionAbbreviationLatin1(dir));
+    QString line(word.size() + 30, Qt::Uninitialized);
+    QChar *out = putText(line.data(), word);
+    out = putText(out, QLatin1String(","));
+    out = putNumber(out, start.x());
+    out = putText(out, QLatin1String(","));
+    out = putNumber(out, start.y());
+    out = putText(out, QLatin1String(","));
+    out = putText(out, directionAbbreviationLatin1(dir));
+    line.truncate(out - line.constData());
     return line;
 }
