@@ -29,6 +29,8 @@ inline Pair pairAt(const std::uint64_t *from, int w, int s)
     return (lo >> s) | ((hi << 1) << (63 - s));
 }
 constexpr int LastWeightedCode = 255;
+// Pairs of 64-bit words covering the cells of the largest board.
+constexpr int MaxPairs = ((WordSearchGenerator::MaxColumns + 1) * WordSearchGenerator::MaxRows + 127) / 128 + 1;
 } // namespace
 
 WordSearchGenerator::WordSearchGenerator(Board &board, Random &random)
@@ -297,6 +299,7 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
     }
     std::array<const Mask *, MaxColumns> openOf;
     std::array<const Mask *, MaxColumns> sharedOf;
+    const Mask *none = m_bits.none();
     for (int j = 0; j < AWordLen; ++j) {
         openOf[std::size_t(j)] = m_openBits.data() + std::size_t(slotOf[j]) * span + m_bits.pad();
         sharedOf[std::size_t(j)] = letterBits[slotOf[j]];
@@ -331,14 +334,6 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
         // Starts on rows where the last letter stays on the board.
         const int pFirst = dy < 0 ? reach * m_bits.stride() : 0;
         const int pLast = dy > 0 ? (vsize - reach) * m_bits.stride() - 1 : cellBits - 1;
-        // Letter j of the start at bit p is at bit p + j * delta: for every
-        // 64-bit word of starts, the same word offset and shift.
-        std::array<const Mask *, MaxColumns> openFrom;
-        std::array<int, MaxColumns> shiftOf;
-        for (int j = 0, offset = 0; j < AWordLen; ++j, offset += delta) {
-            openFrom[std::size_t(j)] = openOf[std::size_t(j)] + (offset >> 6);
-            shiftOf[std::size_t(j)] = offset & 63;
-        }
         // The places of one 64-bit word w of starts: those that fit, and
         // their overlaps as counters sliced by bit (bit b of level[i] is bit
         // i of the overlap of the place at bit b).
@@ -383,34 +378,56 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
                 bestDir = directionFromOrdinal(o);
             }
         };
-        // Two 64-bit words of starts at a time, in one 128-bit vector.
+        // Starts are taken two 64-bit words at a time, in one 128-bit
+        // vector; each letter of the word is tested over all of them before
+        // the next, so the letter's offset and shift are worked out once.
+        // Letter j of the start at bit p is at bit p + j * delta: for every
+        // word of starts, the same word offset and shift.
+        const int wFirst = pFirst >> 6;
         const int wLast = pLast >> 6;
-        for (int w = pFirst >> 6; w <= wLast; w += 2) {
-            // Open strings are clear off the board, so a place leaving it
-            // never fits; starts past pLast are such places.
-            Pair fits = ~Pair{};
-            for (int j = 0; j < AWordLen; ++j) {
-                fits &= pairAt(openFrom[std::size_t(j)], w, shiftOf[std::size_t(j)]);
-                if (!(fits[0] | fits[1]))
-                    break;
+        const int pairs = (wLast - wFirst) / 2 + 1;
+        // Open strings are clear off the board, so a place leaving it never
+        // fits; starts past pLast are such places.
+        std::array<Pair, MaxPairs> fits;
+        std::fill_n(fits.begin(), pairs, ~Pair{});
+        for (int j = 0, offset = 0; j < AWordLen; ++j, offset += delta) {
+            const Mask *from = openOf[std::size_t(j)] + (offset >> 6);
+            const int s = offset & 63;
+            Pair any{};
+            for (int k = 0; k < pairs; ++k) {
+                fits[std::size_t(k)] &= pairAt(from, wFirst + 2 * k, s);
+                any |= fits[std::size_t(k)];
             }
-            if (!(fits[0] | fits[1]))
+            if (!(any[0] | any[1]))
+                return; // no place fits in this direction
+        }
+        // Every cell of a fitting place is blank or holds the word's letter,
+        // so the overlap is the count of cells holding it; a letter on no
+        // cell adds nothing.
+        std::array<std::array<Pair, 6>, MaxPairs> level; // an overlap is below 64
+        std::fill_n(level.begin(), pairs, std::array<Pair, 6>{});
+        for (int j = 0, offset = 0; j < AWordLen; ++j, offset += delta) {
+            if (sharedOf[std::size_t(j)] == none)
                 continue;
-            // Every cell of a fitting place is blank or holds the word's
-            // letter, so the overlap is the count of cells holding it.
-            std::array<Pair, 6> level{}; // an overlap is below 64
-            for (int j = 0, offset = 0; j < AWordLen; ++j, offset += delta) {
-                Pair carry = pairAt(sharedOf[std::size_t(j)] + (offset >> 6), w, offset & 63) & fits;
+            const Mask *from = sharedOf[std::size_t(j)] + (offset >> 6);
+            const int s = offset & 63;
+            for (int k = 0; k < pairs; ++k) {
+                std::array<Pair, 6> &l = level[std::size_t(k)];
+                Pair carry = pairAt(from, wFirst + 2 * k, s) & fits[std::size_t(k)];
                 for (std::size_t i = 0; carry[0] | carry[1]; ++i) {
-                    const Pair next = level[i] & carry;
-                    level[i] ^= carry;
+                    const Pair next = l[i] & carry;
+                    l[i] ^= carry;
                     carry = next;
                 }
             }
+        }
+        for (int k = 0; k < pairs; ++k) {
+            const Pair f = fits[std::size_t(k)];
+            const std::array<Pair, 6> &l = level[std::size_t(k)];
+            const int w = wFirst + 2 * k;
             for (int lane = 0; lane < 2 && w + lane <= wLast; ++lane) {
-                if (fits[lane])
-                    consider(w + lane, fits[lane],
-                             {level[0][lane], level[1][lane], level[2][lane], level[3][lane], level[4][lane], level[5][lane]});
+                if (f[lane])
+                    consider(w + lane, f[lane], {l[0][lane], l[1][lane], l[2][lane], l[3][lane], l[4][lane], l[5][lane]});
             }
         }
     };
