@@ -151,10 +151,16 @@ bool WordReadings::secondReadingThrough(const Board &board, int x, int y) const
         const char16_t e2 = n2 == u' ' ? Edge : n2;
         // The letter lies between the two neighbours' letters, or at an end
         // of the word, in some listed word; most cells are passed over here.
-        const bool forward = single || mayHoldTriple(e1, letter, e2) || mayHoldTriple(Edge, letter, e2)
-                             || mayHoldTriple(e1, letter, Edge);
-        const bool backward = single || mayHoldTriple(e2, letter, e1) || mayHoldTriple(Edge, letter, e1)
-                              || mayHoldTriple(e2, letter, Edge);
+        // A blank neighbour already reads as an end, so its test is not
+        // repeated; with both blank, only a one-letter word could read.
+        auto mayLieBetween = [&](char16_t behind, char16_t ahead) {
+            if (behind == Edge && ahead == Edge)
+                return false;
+            return mayHoldTriple(behind, letter, ahead) || (behind != Edge && mayHoldTriple(Edge, letter, ahead))
+                   || (ahead != Edge && mayHoldTriple(behind, letter, Edge));
+        };
+        const bool forward = single || mayLieBetween(e1, e2);
+        const bool backward = single || mayLieBetween(e2, e1);
         if (!forward && !backward)
             continue;
         for (int i = m_lastByLow[letter & 0xFF]; i >= 0; i = m_occurrences[std::size_t(i)].next) {
