@@ -7,6 +7,9 @@
 void WordReadings::clear()
 {
     m_words.clear();
+    // Only the keys of the occurrences held are set.
+    for (const Occurrence &o : m_occurrences)
+        m_lastFollowed[followedKey(o.letter, o.after)] = -1;
     m_occurrences.clear();
     m_lastByLow.fill(-1);
     m_triples.fill(0);
@@ -44,8 +47,10 @@ void WordReadings::add(const QString &word, QPoint start, TDir dir)
         const char16_t before = k > 0 ? word[k - 1].unicode() : Edge;
         const char16_t after = k + 1 < word.size() ? word[k + 1].unicode() : Edge;
         int &latest = m_lastByLow[word[k].unicode() & 0xFF];
-        m_occurrences.push_back(Occurrence{word[k].unicode(), before, after, std::int16_t(k), id, latest});
+        int &latestFollowed = m_lastFollowed[followedKey(word[k].unicode(), after)];
+        m_occurrences.push_back(Occurrence{word[k].unicode(), before, after, std::int16_t(k), id, latest, latestFollowed});
         latest = int(m_occurrences.size()) - 1;
+        latestFollowed = latest;
     }
     addTriples(word);
 }
@@ -57,6 +62,7 @@ void WordReadings::removeLast()
     for (qsizetype k = 0; k < m_words.back().text.size(); ++k) {
         const Occurrence &o = m_occurrences.back();
         m_lastByLow[o.letter & 0xFF] = o.next;
+        m_lastFollowed[followedKey(o.letter, o.after)] = o.nextFollowed;
         m_occurrences.pop_back();
     }
     m_words.pop_back();
@@ -163,12 +169,33 @@ bool WordReadings::secondReadingThrough(const Board &board, int x, int y) const
         const bool backward = single || mayLieBetween(e2, e1);
         if (!forward && !backward)
             continue;
-        for (int i = m_lastByLow[letter & 0xFF]; i >= 0; i = m_occurrences[std::size_t(i)].next) {
-            const Occurrence &o = m_occurrences[std::size_t(i)];
-            if (o.letter != letter)
-                continue;
-            if ((forward && readsThere(o, n1, n2, d)) || (backward && readsThere(o, n2, n1, ordinal(line[1]))))
-                return true;
+        // A reading towards d holds the letter before n2 or at its word's
+        // end; towards the opposite direction, before n1 or at the end. Only
+        // the occurrences followed by those are walked.
+        struct Walk
+        {
+            char16_t followedBy;
+            bool towards; // a reading towards d is looked for
+            bool away;    // a reading towards the opposite direction is looked for
+        };
+        std::array<Walk, 3> walks;
+        int count = 0;
+        walks[std::size_t(count++)] = Walk{Edge, forward, backward};
+        if (e2 != Edge && (forward || (backward && e1 == e2)))
+            walks[std::size_t(count++)] = Walk{e2, forward, backward && e1 == e2};
+        if (e1 != Edge && e1 != e2 && backward)
+            walks[std::size_t(count++)] = Walk{e1, false, true};
+        for (int k = 0; k < count; ++k) {
+            const Walk &walk = walks[std::size_t(k)];
+            for (int i = m_lastFollowed[followedKey(letter, walk.followedBy)]; i >= 0;
+                 i = m_occurrences[std::size_t(i)].nextFollowed) {
+                const Occurrence &o = m_occurrences[std::size_t(i)];
+                if (o.letter != letter)
+                    continue;
+                if ((walk.towards && readsThere(o, n1, n2, d))
+                    || (walk.away && readsThere(o, n2, n1, ordinal(line[1]))))
+                    return true;
+            }
         }
     }
     return false;

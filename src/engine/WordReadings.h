@@ -95,10 +95,20 @@ private:
         std::int16_t index; // of the letter in the word
         int word;
         int next; // the occurrence added before it with the same low byte, -1 none
+        int nextFollowed; // the one added before it with the same followedKey, -1 none
     };
+    // Occurrences are also chained by their letter and the letter after it
+    // (Edge at the end of the word), hashed to 1024 keys, so that a reading
+    // through a cell walks only those that fit the cell's neighbour.
+    static std::size_t followedKey(char16_t letter, char16_t after) { return (letter * 31u + after) & 1023u; }
     std::vector<Occurrence> m_occurrences;
     std::array<int, 256> m_lastByLow = [] { // the latest occurrence per low byte, -1 none
         std::array<int, 256> none;
+        none.fill(-1);
+        return none;
+    }();
+    std::array<int, 1024> m_lastFollowed = [] { // the latest occurrence per followedKey, -1 none
+        std::array<int, 1024> none;
         none.fill(-1);
         return none;
     }();
