@@ -408,7 +408,6 @@ void TForm1::MaxwordsChange()
 
 void TForm1::setBusy(bool busy)
 {
-    m_busy = busy;
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
@@ -441,7 +440,7 @@ void TForm1::setBusy(bool busy)
 
 void TForm1::sCatChange()
 {
-    if (m_busy)
+    if (busy())
         return;
     const int index = sCat->currentIndex();
     prepareTheme([this, index] { m_themes.selectBuiltIn(index); });
@@ -456,7 +455,7 @@ void TForm1::prepareTheme(const std::function<void()> &select)
 
 void TForm1::bImportarClick()
 {
-    if (m_busy)
+    if (busy())
         return;
     const std::optional<QString> chosen =
         m_interaction.openFile(this, QStringLiteral("Seleciona o ficheiro com o tema"),
@@ -525,7 +524,7 @@ void TForm1::writeRulers()
 
 void TForm1::SizeedtChange()
 {
-    if (m_busy)
+    if (busy())
         return;
     resizeBoard();
 }
@@ -583,7 +582,7 @@ void TForm1::showboard()
 
 void TForm1::WordSearchBtnClick()
 {
-    if (m_busy)
+    if (busy())
         return;
     makePuzzle();
 }
@@ -613,7 +612,7 @@ void TForm1::makePuzzle()
 
 void TForm1::Memo3MouseDown()
 {
-    if (m_busy)
+    if (busy())
         return; // the board is being filled: there is nothing to mark yet
     QTextCursor cursor = Memo3->textCursor();
     const QTextBlock block = cursor.block();
@@ -685,7 +684,7 @@ std::optional<QString> TForm1::exportPuzzle()
 
 void TForm1::bPDFClick()
 {
-    if (m_busy)
+    if (busy())
         return;
     if (!m_folderchosen && !bpSaidaClick())
         return;
@@ -702,7 +701,7 @@ void TForm1::bPDFClick()
 
 void TForm1::bLoteClick()
 {
-    if (m_busy)
+    if (busy())
         return;
     if (!m_folderchosen && !bpSaidaClick())
         return;

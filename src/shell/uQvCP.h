@@ -112,7 +112,7 @@ public:
     const PrintGrid &sPDF() const { return m_saver.sPDF(); }
     bool highlightmode() const { return m_highlightmode; }
     bool showdata() const { return m_showdata; }
-    bool busy() const { return m_busy; }
+    bool busy() const { return m_busyTracker.busy(); }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -156,7 +156,6 @@ private:
     bool m_showdata = false;
     bool m_highlightmode = false;
     bool m_activated = false;
-    bool m_busy = false;
     bool m_boardScreenStale = true; // the board was reallocated since the grid was last painted whole
     bool m_placed = false;          // centred on the screen at the first showing
     // The fill in progress: when it was last shown, how often it may be
