@@ -13,7 +13,7 @@ void ThemeSelection::clearLists()
 {
     for (auto &l : m_Words)
         l.clear();
-    m_WordsClues = {};
+    m_WordsClues = 0;
 }
 
 void ThemeSelection::selectBuiltIn(int index)
@@ -62,9 +62,10 @@ void ThemeSelection::LoadWordList()
         }
         qsizetype longest = 0;
         QList<quint32> rows = WordListPreparation::preparedRows(m_entries, m_importedtheme, longest);
-        if (slot == 0)
+        if (slot == 0) {
             m_longestWord = longest;
-        ++m_WordsClues[slot];
+            ++m_WordsClues;
+        }
         m_Words[slot] = std::move(rows);
     }
     shuffle();
@@ -78,8 +79,8 @@ PreparedList ThemeSelection::WordsClues() const
     qsizetype longest = 0;
     const QList<quint32> kept = WordListPreparation::preparedRows(m_entries, m_importedtheme, longest);
     QList<quint32> rows;
-    rows.reserve(kept.size() * m_WordsClues[0]);
-    for (int load = 0; load < m_WordsClues[0]; ++load)
+    rows.reserve(kept.size() * m_WordsClues);
+    for (int load = 0; load < m_WordsClues; ++load)
         rows.append(kept);
     return PreparedList(m_entries, std::move(rows), PreparedList::Part::WordAndClue);
 }

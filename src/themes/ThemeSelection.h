@@ -81,10 +81,10 @@ private:
     std::array<QString, 2> m_wordlistname{QStringLiteral("stVerbos"), QString()}; // slot 0 is the primary list
     CompactStringList m_entries;                // the entries the working lists are rows of
     std::array<QList<quint32>, 2> m_Words;      // playable words
-    // The "WORD=clue" entries are every kept entry in order, once for each
-    // load since the lists were emptied (all of which read the same
+    // The primary "WORD=clue" entries are every kept entry in order, once for
+    // each load since the lists were emptied (all of which read the same
     // entries); so only that count is kept, and WordsClues() makes the rows.
-    std::array<int, 2> m_WordsClues{};
+    int m_WordsClues = 0;
     QList<quint32> m_Memo1;
     qsizetype m_longestWord = 0; // of the primary words
 };
