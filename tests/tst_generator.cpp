@@ -1,5 +1,6 @@
 #include "PuzzleChecker.h"
 #include "ScriptedRandom.h"
+#include "engine/MersenneTwister64.h"
 #include "engine/WordSearchGenerator.h"
 #include "engine/WordCollator.h"
 #include "themes/WordListPreparation.h"
@@ -7,6 +8,8 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <random>
 
 namespace {
 const QStringList Animals = QStringLiteral(
@@ -39,6 +42,8 @@ private slots:
     void everySizeGivesACorrectPuzzle_data();
     void everySizeGivesACorrectPuzzle();
     void sameSeedSamePuzzle();
+    void engineGivesTheStandardNumbers_data();
+    void engineGivesTheStandardNumbers();
     void lineFormats_data();
     void lineFormats();
     void calculateOverlap_data();
@@ -112,6 +117,31 @@ void TestGenerator::everySizeGivesACorrectPuzzle()
         QVERIFY(board.ch(c, 0) == u' ' && board.ch(c, v + 1) == u' ');
     for (int r = 0; r <= v + 1; ++r)
         QVERIFY(board.ch(0, r) == u' ' && board.ch(h + 1, r) == u' ');
+}
+
+// Seeded puzzles depend on every number of std::mt19937_64: across several
+// blocks of the state, and after seeding again part way through a block.
+void TestGenerator::engineGivesTheStandardNumbers_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("0") << quint64(0);
+    QTest::newRow("1") << quint64(1);
+    QTest::newRow("5489") << quint64(5489);
+    QTest::newRow("clock-like") << quint64(1765890000123);
+    QTest::newRow("largest") << ~quint64(0);
+}
+
+void TestGenerator::engineGivesTheStandardNumbers()
+{
+    QFETCH(quint64, seed);
+    MersenneTwister64 ours(seed);
+    std::mt19937_64 standard(seed);
+    for (int i = 0; i < 1000; ++i)
+        QCOMPARE(ours(), standard());
+    ours.seed(seed + 1);
+    standard.seed(seed + 1);
+    for (int i = 0; i < 700; ++i)
+        QCOMPARE(ours(), standard());
 }
 
 void TestGenerator::sameSeedSamePuzzle()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "MersenneTwister64.h"
+
 #include <cstdint>
-#include <random>
 
 // The program's one random generator: uniform integers below a bound.
 // The program seeds it from the clock; tests seed it with fixed values.
@@ -18,5 +19,5 @@ public:
     virtual int below(int bound);
 
 private:
-    std::mt19937_64 m_engine;
+    MersenneTwister64 m_engine; // the numbers of std::mt19937_64
 };
