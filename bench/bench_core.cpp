@@ -1,29 +1,34 @@
-// Benchmarks of the puzzle core (no window): generation and word-list preparation.
+// Benchmarks of the puzzle core (no window): generation, word-list preparation
+// and the printed pages.
 #include "engine/Board.h"
+#include "engine/Puzzle.h"
 #include "engine/Random.h"
 #include "engine/WordSearchGenerator.h"
 #include "output/PdfExporter.h"
 #include "output/PrintLayout.h"
 #include "themes/ThemeCatalogue.h"
+#include "themes/ThemeSelection.h"
 #include "themes/WordListPreparation.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-// One "Gerar" without the window: the whole prepared theme is shuffled, a
-// board allocated and the puzzle built.
+// One "Gerar" without the window, done as the window does it: the board
+// allocated, the whole prepared theme shuffled (its row numbers; the
+// generator cleans each entry as it reads it) and the puzzle built.
 void generate(benchmark::State &state, int theme, int size, int maxWords)
 {
-    QStringList words = WordListPreparation::prepare(ThemeCatalogue::entries(theme)).Words;
     Random random(12345);
+    ThemeSelection themes(random);
+    themes.selectBuiltIn(theme);
+    Puzzle puzzle(random);
     for (auto _ : state) {
-        WordListPreparation::scramblewords(words, random);
-        Board board;
-        board.allocate(size, size);
-        WordSearchGenerator gen(board, random);
-        const GeneratedPuzzle p = gen.WS_CreateWordFind(words, GeneratorSettings{3, 18, maxWords});
-        benchmark::DoNotOptimize(p.wordList.size());
+        puzzle.resize(size, size);
+        themes.shuffle();
+        puzzle.generate(themes.Words().sequence(), GeneratorSettings{3, 18, maxWords});
+        benchmark::DoNotOptimize(puzzle.wordcount());
     }
+    state.counters["words"] = double(puzzle.wordcount());
 }
 
 // Targets on an idle machine: 0.15, 0.5, 0.1 and 0.07 ms per puzzle.
