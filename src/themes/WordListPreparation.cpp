@@ -1,6 +1,7 @@
 #include "WordListPreparation.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 bool isBlank(QChar c)
@@ -52,9 +53,11 @@ void scramble(List &list, Random &random)
 {
     if (list.size() < 3)
         return;
+    auto *items = list.data(); // detaches once, not at every swap
     for (qsizetype k = list.size() - 1; k >= 2; --k) {
         const qsizetype r = random.below(int(k));
-        list.swapItemsAt(k, r);
+        using std::swap;
+        swap(items[k], items[r]);
     }
 }
 } // namespace
