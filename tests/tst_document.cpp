@@ -63,6 +63,8 @@ private slots:
     void builtInThemePreparesItsWords_data();
     void builtInThemePreparesItsWords();
     void importedThemeKeepsItsNameUntilABuiltInOne();
+    void selectingAgainIsChoosingAnew_data();
+    void selectingAgainIsChoosingAnew();
     void puzzleSignalsFollowTheFill();
     void resizeDropsThePuzzle();
     void aSeedReproducesThePuzzle();
@@ -180,6 +182,59 @@ void TestDocument::importedThemeKeepsItsNameUntilABuiltInOne()
     themes.settleThemeKey();
     QCOMPARE(themes.themekey(), ThemeCatalogue::key(3).value());
     QCOMPARE(themes.Words().size(), ThemeCatalogue::entries(3).size());
+}
+
+void TestDocument::selectingAgainIsChoosingAnew_data()
+{
+    QTest::addColumn<int>("index"); // -1: an imported theme
+    QTest::newRow("Animais") << 0;
+    QTest::newRow("Geral") << 16;
+    QTest::newRow("imported") << -1;
+}
+
+// Selecting the theme again after it was used gives what choosing it anew
+// gives: the same lists in the same order, one load, the same draws taken.
+void TestDocument::selectingAgainIsChoosingAnew()
+{
+    QFETCH(int, index);
+    const CompactStringList lines = CompactStringList::fromStringList(
+        {QStringLiteral("GATO=FELINO"), QStringLiteral("*NOTA"), QString(), QStringLiteral("CÃO"),
+         QStringLiteral("GATO"), QStringLiteral("PEIXE DOURADO=NO AQUÁRIO"), QStringLiteral("LEÃO"),
+         QStringLiteral("URSO")});
+    auto select = [&](ThemeSelection &themes) {
+        if (index < 0)
+            themes.selectImported(QStringLiteral("ANIMAIS"), lines);
+        else
+            themes.selectBuiltIn(index);
+    };
+    Random anewRandom(5);
+    Random againRandom(5);
+    ThemeSelection anew(anewRandom);
+    ThemeSelection again(againRandom);
+    select(anew);
+    select(again);
+    // Used as the window uses it: generations shuffle, a load appends.
+    again.shuffle();
+    again.LoadWordList();
+    again.shuffle();
+
+    anewRandom.seed(77);
+    againRandom.seed(77);
+    select(anew);
+    QSignalSpy started(&again, &ThemeSelection::preparationStarted);
+    QSignalSpy ready(&again, &ThemeSelection::themeReady);
+    QSignalSpy ended(&again, &ThemeSelection::preparationEnded);
+    again.selectAgain();
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(again.Words().toStringList(), anew.Words().toStringList());
+    QCOMPARE(again.Memo1().toStringList(), anew.Memo1().toStringList());
+    QCOMPARE(again.WordsClues().toStringList(), anew.WordsClues().toStringList());
+    QCOMPARE(again.secondaryWords().toStringList(), anew.secondaryWords().toStringList());
+    QCOMPARE(again.longestWordSetting(), anew.longestWordSetting());
+    QCOMPARE(again.themekey(), anew.themekey());
+    QCOMPARE(againRandom.below(1 << 30), anewRandom.below(1 << 30));
 }
 
 void TestDocument::puzzleSignalsFollowTheFill()

@@ -15,7 +15,6 @@
 #include <QIODevice>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -58,31 +57,26 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
     Random random;
     ThemeSelection themes(random);
 
-    std::function<void()> selectTheme;
-    CompactStringList importedLines;
-    QString importedName;
+    // The theme's own bounds, as the window sets them after choosing it.
     if (!options.importFile.isEmpty()) {
         ThemeFileReader::Result file = ThemeFileReader::read(options.importFile);
         if (!file.ok()) {
             say(err, file.error);
             return BadInput;
         }
-        importedLines = ThemeFileDecoder::decode(file.bytes);
+        CompactStringList lines = ThemeFileDecoder::decode(file.bytes);
         file.bytes.clear();
-        importedName = options.name.isEmpty()
-                           ? WordListPreparation::asciiUpper(QFileInfo(options.importFile).completeBaseName())
-                           : options.name;
-        if (importedName.trimmed().isEmpty()) {
+        const QString name = options.name.isEmpty()
+                                 ? WordListPreparation::asciiUpper(QFileInfo(options.importFile).completeBaseName())
+                                 : options.name;
+        if (name.trimmed().isEmpty()) {
             say(err, QStringLiteral("O ficheiro não dá um nome ao tema; indique-o com --name."));
             return BadInput;
         }
-        selectTheme = [&] { themes.selectImported(importedName, importedLines); };
+        themes.selectImported(name, std::move(lines));
     } else {
-        selectTheme = [&] { themes.selectBuiltIn(options.themeIndex); };
+        themes.selectBuiltIn(options.themeIndex);
     }
-
-    // The theme's own bounds, as the window sets them after choosing it.
-    selectTheme();
     if (themes.Memo1().isEmpty()) {
         say(err, QStringLiteral("O tema não tem nenhuma palavra: %1").arg(options.importFile));
         return BadInput;
@@ -114,7 +108,7 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
     for (int k = 0; k < options.count; ++k) {
         const std::uint64_t seed = firstSeed + std::uint64_t(k); // wraps past 2^64 - 1
         random.seed(seed);
-        selectTheme();
+        themes.selectAgain(); // as choosing the theme after seeding, without preparing it again
         puzzle.resize(options.columns, options.rows);
         themes.shuffle();
         puzzle.generate(themes.Words().sequence(), settings);

@@ -5,6 +5,10 @@
 
 #include <QScopeGuard>
 
+#include <bit>
+#include <cstdint>
+#include <vector>
+
 ThemeSelection::ThemeSelection(Random &random, QObject *parent) : QObject(parent), m_random(random)
 {
 }
@@ -39,6 +43,41 @@ void ThemeSelection::selectImported(const QString &name, CompactStringList lines
     m_themekey = name;
     m_importedtheme = true;
     LoadWordList();
+}
+
+namespace {
+// The rows in ascending order. Precondition: each row is below `bound` and
+// appears once; one bit per possible row then sorts them in linear time.
+QList<quint32> ascending(const QList<quint32> &rows, qsizetype bound)
+{
+    std::vector<std::uint64_t> present(std::size_t((bound + 63) / 64), 0);
+    for (quint32 row : rows)
+        present[row / 64] |= std::uint64_t(1) << (row % 64);
+    QList<quint32> out;
+    out.reserve(rows.size());
+    for (std::size_t w = 0; w < present.size(); ++w)
+        for (std::uint64_t bits = present[w]; bits; bits &= bits - 1)
+            out.append(quint32(w * 64 + std::size_t(std::countr_zero(bits))));
+    return out;
+}
+} // namespace
+
+void ThemeSelection::selectAgain()
+{
+    emit preparationStarted();
+    const auto announceEnd = qScopeGuard([this] { emit preparationEnded(); });
+    // A load fills each list with the prepared rows in ascending order and
+    // only shuffles move them afterwards, so sorting gives the load back.
+    for (QList<quint32> &rows : m_Words)
+        if (!rows.isEmpty())
+            rows = ascending(rows, m_entries.size());
+    m_WordsClues = m_wordlistname[0].isEmpty() ? 0 : 1;
+    shuffle();
+    if (m_wordlistname[0].isEmpty())
+        m_Memo1.clear();
+    else
+        m_Memo1 = m_Words[0];
+    emit themeReady();
 }
 
 CompactStringList ThemeSelection::activeEntries() const

@@ -33,6 +33,12 @@ public:
     // Makes the imported lines, under `name` (already ASCII upper case), the
     // active theme; the name becomes the theme key.
     void selectImported(const QString &name, CompactStringList lines);
+    // Selects the active theme again: the lists, the load count and the
+    // random draws are those of choosing it anew, but its entries are not
+    // read and prepared again (a theme of 20,000 words takes milliseconds to
+    // prepare and a fraction of one to select again). Runs between
+    // preparationStarted() and preparationEnded().
+    void selectAgain();
 
     // Prepares the active theme's entries into the working lists and shuffles
     // them, then emits themeReady(). The lists are not emptied first: callers
