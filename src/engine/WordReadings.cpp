@@ -1,28 +1,51 @@
 #include "WordReadings.h"
 
 #include <algorithm>
-#include <bit>
 #include <tuple>
+
+WordReadings::WordReadings()
+{
+    m_latest.fill(-1);
+    m_byFirstPair.fill(-1);
+    m_byLastPair.fill(-1);
+    clear();
+}
 
 void WordReadings::clear()
 {
+    for (const Entry &e : m_words) {
+        if (e.text.size() >= 2) {
+            m_byFirstPair[pairBucket(e.text[0].unicode(), e.text[1].unicode())] = -1;
+            m_byLastPair[pairBucket(e.text.back().unicode(), e.text[e.text.size() - 2].unicode())] = -1;
+        }
+    }
     m_words.clear();
-    // Only the keys of the occurrences held are set.
+    m_longest = 0;
+    // Only the buckets of the occurrences held are set.
     for (const Occurrence &o : m_occurrences)
-        m_lastFollowed[followedKey(o.letter, o.after)] = -1;
+        m_latest[bucketOf(o)] = -1;
     m_occurrences.clear();
-    m_lastByLow.fill(-1);
-    m_triples.fill(0);
+    m_idByLow.fill(Unheld);
+    m_idByLow[u' ' & 0xFF] = Edge;
+    m_nextId = Unheld + 1;
+    m_triples.assign(std::size_t(m_nextId) * Ids, 0);
 }
 
-void WordReadings::addTriples(const QString &word)
+void WordReadings::takeId(char16_t c)
 {
-    for (qsizetype k = 0; k < word.size(); ++k) {
-        const char16_t before = k > 0 ? word[k - 1].unicode() : Edge;
-        const char16_t after = k + 1 < word.size() ? word[k + 1].unicode() : Edge;
-        const std::uint32_t bit = tripleBit(before, word[k].unicode(), after);
-        m_triples[bit >> 6] |= std::uint64_t(1) << (bit & 63);
+    std::uint8_t &id = m_idByLow[c & 0xFF];
+    if (id != Unheld)
+        return;
+    id = std::uint8_t(std::min(m_nextId, Ids - 1));
+    if (m_nextId < Ids) {
+        ++m_nextId;
+        m_triples.resize(std::size_t(m_nextId) * Ids, 0);
     }
+}
+
+void WordReadings::markTriple(const Occurrence &o)
+{
+    m_triples[std::size_t(idOf(o.letter)) * Ids + neighbourId(o.before)] |= std::uint64_t(1) << neighbourId(o.after);
 }
 
 std::uint64_t WordReadings::pairBits(const QString &word, bool reversed)
@@ -43,16 +66,28 @@ void WordReadings::add(const QString &word, QPoint start, TDir dir)
     const QPoint last(start.x() + reach * xoffset[ordinal(dir)], start.y() + reach * yoffset[ordinal(dir)]);
     m_words.push_back(Entry{word, start, last, pairBits(word, false), pairBits(word, true)});
     const int id = int(m_words.size()) - 1;
-    for (qsizetype k = 0; k < word.size(); ++k) {
-        const char16_t before = k > 0 ? word[k - 1].unicode() : Edge;
-        const char16_t after = k + 1 < word.size() ? word[k + 1].unicode() : Edge;
-        int &latest = m_lastByLow[word[k].unicode() & 0xFF];
-        int &latestFollowed = m_lastFollowed[followedKey(word[k].unicode(), after)];
-        m_occurrences.push_back(Occurrence{word[k].unicode(), before, after, std::int16_t(k), id, latest, latestFollowed});
-        latest = int(m_occurrences.size()) - 1;
-        latestFollowed = latest;
+    m_longest = std::max(m_longest, int(word.size()));
+    if (word.size() >= 2) {
+        Entry &e = m_words.back();
+        int &byFirst = m_byFirstPair[pairBucket(word[0].unicode(), word[1].unicode())];
+        e.nextByFirst = byFirst;
+        byFirst = id;
+        int &byLast = m_byLastPair[pairBucket(word.back().unicode(), word[word.size() - 2].unicode())];
+        e.nextByLast = byLast;
+        byLast = id;
     }
-    addTriples(word);
+    for (QChar c : word)
+        takeId(c.unicode());
+    for (qsizetype k = 0; k < word.size(); ++k) {
+        const char16_t before = k > 0 ? word[k - 1].unicode() : EdgeCode;
+        const char16_t after = k + 1 < word.size() ? word[k + 1].unicode() : EdgeCode;
+        const Occurrence o{word[k].unicode(), before, after, std::int16_t(k), id, -1};
+        int &latest = m_latest[bucketOf(o)];
+        m_occurrences.push_back(o);
+        m_occurrences.back().next = latest;
+        latest = int(m_occurrences.size()) - 1;
+        markTriple(o);
+    }
 }
 
 void WordReadings::removeLast()
@@ -61,14 +96,21 @@ void WordReadings::removeLast()
     // The word's letters are the last occurrences added.
     for (qsizetype k = 0; k < m_words.back().text.size(); ++k) {
         const Occurrence &o = m_occurrences.back();
-        m_lastByLow[o.letter & 0xFF] = o.next;
-        m_lastFollowed[followedKey(o.letter, o.after)] = o.nextFollowed;
+        m_latest[bucketOf(o)] = o.next;
         m_occurrences.pop_back();
     }
+    const Entry &e = m_words.back();
+    if (e.text.size() >= 2) {
+        m_byFirstPair[pairBucket(e.text[0].unicode(), e.text[1].unicode())] = e.nextByFirst;
+        m_byLastPair[pairBucket(e.text.back().unicode(), e.text[e.text.size() - 2].unicode())] = e.nextByLast;
+    }
     m_words.pop_back();
-    m_triples.fill(0);
+    m_longest = 0;
     for (const Entry &other : m_words)
-        addTriples(other.text);
+        m_longest = std::max(m_longest, int(other.text.size()));
+    std::fill(m_triples.begin(), m_triples.end(), 0);
+    for (const Occurrence &o : m_occurrences)
+        markTriple(o);
 }
 
 bool WordReadings::sharesLettersInARow(const QString &word) const
@@ -123,79 +165,186 @@ bool WordReadings::readsAt(const Board &board, int word, QPoint start, TDir dir)
     return true;
 }
 
-bool WordReadings::secondReadingThrough(const Board &board, int x, int y) const
+template <typename Found>
+bool WordReadings::findReadingsThrough(const Board &board, int x, int y, int skippedLine, Found &&found) const
 {
-    const char16_t letter = board.ch(x, y).unicode();
-    if (m_lastByLow[letter & 0xFF] < 0)
+    const TSquare *cells = &board.at(0, 0);
+    const qsizetype columnStride = board.columnStride();
+    const qsizetype here = qsizetype(x) * columnStride + y;
+    const char16_t letter = cells[here].ch.unicode();
+    const std::uint8_t letterId = idOf(letter);
+    if (letterId == Unheld)
         return false; // no listed word holds the letter
-    const bool single = mayHoldTriple(Edge, letter, Edge);
-    // A reading towards d at index i of a word, through (x, y) with neighbour
-    // `before` behind and `after` ahead, other than the word's own cells.
-    auto readsThere = [&](const Occurrence &o, char16_t before, char16_t after, int d) {
-        if ((o.before != Edge && o.before != before) || (o.after != Edge && o.after != after))
-            return false;
+    const std::uint64_t *triples = m_triples.data() + std::size_t(letterId) * Ids;
+    // The letter first in its word: any cell may lie behind it.
+    const std::uint64_t atStart = triples[Edge];
+
+    // Word o.word read towards d, a step of `step` cells, with its letter
+    // o.index on (x, y) and the letters next to it already matched, other
+    // than over its own cells. The frame is blank and no word holds a blank,
+    // so a run that would leave the playing area stops on the frame.
+    auto readsThere = [&](const Occurrence &o, int d, qsizetype step) {
+        const Entry &e = m_words[std::size_t(o.word)];
+        const QChar *text = e.text.constData();
+        const int reach = int(e.text.size()) - 1;
+        for (int k = o.index + 2; k <= reach; ++k)
+            if (cells[here + (k - o.index) * step].ch != text[k])
+                return false;
+        for (int k = o.index - 2; k >= 0; --k)
+            if (cells[here - (o.index - k) * step].ch != text[k])
+                return false;
         const int dx = xoffset[std::size_t(d)];
         const int dy = yoffset[std::size_t(d)];
-        const int reach = length(o.word) - 1;
         const QPoint start(x - o.index * dx, y - o.index * dy);
-        // The word's own cells are ruled out first: they read it by design.
+        // The word's own cells read it by design.
         return !isOwnCells(o.word, start, QPoint(start.x() + reach * dx, start.y() + reach * dy))
-               && readsAt(board, o.word, start, directionFromOrdinal(d));
+               && found(o.word, start, directionFromOrdinal(d));
+    };
+    // The occurrences of the letter between `behind` and `ahead`, or at an
+    // end of their word, read towards d: up to four buckets, each walked
+    // only when some listed word has the letter between such neighbours.
+    auto readsBetween = [&](char16_t behind, std::uint8_t behindId, char16_t ahead, std::uint8_t aheadId, int d,
+                            qsizetype step) {
+        const std::array<std::uint8_t, 2> befores{behindId, Edge};
+        const std::array<std::uint8_t, 2> afters{aheadId, Edge};
+        // A blank neighbour has the id Edge already: its bucket is not walked twice.
+        const int beforeCount = behindId == Edge ? 1 : 2;
+        const int afterCount = aheadId == Edge ? 1 : 2;
+        for (int b = 0; b < beforeCount; ++b) {
+            const std::uint64_t held = triples[befores[std::size_t(b)]];
+            for (int a = 0; a < afterCount; ++a) {
+                if (((held >> afters[std::size_t(a)]) & 1) == 0)
+                    continue;
+                for (int i = m_latest[bucketOf(letterId, befores[std::size_t(b)], afters[std::size_t(a)])]; i >= 0;
+                     i = m_occurrences[std::size_t(i)].next) {
+                    const Occurrence &o = m_occurrences[std::size_t(i)];
+                    if (o.letter == letter && (o.before == EdgeCode || o.before == behind)
+                        && (o.after == EdgeCode || o.after == ahead) && readsThere(o, d, step))
+                        return true;
+                }
+            }
+        }
+        return false;
+    };
+    // Only a letter some listed word holds between such neighbours (or at an
+    // end of the word) can lie in a reading; most lines are passed over here.
+    auto mayLieBetween = [&](std::uint8_t behindId, std::uint8_t aheadId) {
+        const std::uint64_t afters = triples[behindId] | atStart;
+        return (((afters >> aheadId) | afters) & 1) != 0;
     };
     // Each line through the cell is read both ways: towards d, with the first
     // neighbour behind the letter, and towards the opposite direction.
-    static constexpr std::array<std::array<TDir, 2>, 4> Lines{{{TDir::West, TDir::East},
-                                                               {TDir::North, TDir::South},
-                                                               {TDir::NorthWest, TDir::SouthEast},
-                                                               {TDir::SouthWest, TDir::NorthEast}}};
-    for (const auto &line : Lines) {
-        const int d = ordinal(line[0]);
-        // The frame is blank, so both neighbours can be read.
-        const char16_t n1 = board.ch(x - xoffset[std::size_t(d)], y - yoffset[std::size_t(d)]).unicode();
-        const char16_t n2 = board.ch(x + xoffset[std::size_t(d)], y + yoffset[std::size_t(d)]).unicode();
-        const char16_t e1 = n1 == u' ' ? Edge : n1;
-        const char16_t e2 = n2 == u' ' ? Edge : n2;
-        // The letter lies between the two neighbours' letters, or at an end
-        // of the word, in some listed word; most cells are passed over here.
-        // A blank neighbour already reads as an end, so its test is not
-        // repeated; with both blank, only a one-letter word could read.
-        auto mayLieBetween = [&](char16_t behind, char16_t ahead) {
-            if (behind == Edge && ahead == Edge)
-                return false;
-            return mayHoldTriple(behind, letter, ahead) || (behind != Edge && mayHoldTriple(Edge, letter, ahead))
-                   || (ahead != Edge && mayHoldTriple(behind, letter, Edge));
-        };
-        const bool forward = single || mayLieBetween(e1, e2);
-        const bool backward = single || mayLieBetween(e2, e1);
-        if (!forward && !backward)
+    static constexpr std::array<std::array<TDir, 2>, 4> Lines{{{TDir::East, TDir::West},
+                                                               {TDir::South, TDir::North},
+                                                               {TDir::SouthEast, TDir::NorthWest},
+                                                               {TDir::NorthEast, TDir::SouthWest}}};
+    // Cells per step towards the first direction of each line.
+    const std::array<qsizetype, 4> steps{columnStride, 1, columnStride + 1, columnStride - 1};
+    for (std::size_t l = 0; l < Lines.size(); ++l) {
+        if (int(l) == skippedLine)
             continue;
-        // A reading towards d holds the letter before n2 or at its word's
-        // end; towards the opposite direction, before n1 or at the end. Only
-        // the occurrences followed by those are walked.
-        struct Walk
-        {
-            char16_t followedBy;
-            bool towards; // a reading towards d is looked for
-            bool away;    // a reading towards the opposite direction is looked for
-        };
-        std::array<Walk, 3> walks;
-        int count = 0;
-        walks[std::size_t(count++)] = Walk{Edge, forward, backward};
-        if (e2 != Edge && (forward || (backward && e1 == e2)))
-            walks[std::size_t(count++)] = Walk{e2, forward, backward && e1 == e2};
-        if (e1 != Edge && e1 != e2 && backward)
-            walks[std::size_t(count++)] = Walk{e1, false, true};
-        for (int k = 0; k < count; ++k) {
-            const Walk &walk = walks[std::size_t(k)];
-            for (int i = m_lastFollowed[followedKey(letter, walk.followedBy)]; i >= 0;
-                 i = m_occurrences[std::size_t(i)].nextFollowed) {
-                const Occurrence &o = m_occurrences[std::size_t(i)];
-                if (o.letter != letter)
-                    continue;
-                if ((walk.towards && readsThere(o, n1, n2, d))
-                    || (walk.away && readsThere(o, n2, n1, ordinal(line[1]))))
-                    return true;
-            }
+        const auto &line = Lines[l];
+        const qsizetype step = steps[l];
+        // The frame is blank, so both neighbours can be read.
+        const char16_t n1 = cells[here - step].ch.unicode();
+        const char16_t n2 = cells[here + step].ch.unicode();
+        const std::uint8_t id1 = idOf(n1);
+        const std::uint8_t id2 = idOf(n2);
+        if (mayLieBetween(id1, id2) && readsBetween(n1, id1, n2, id2, ordinal(line[0]), step))
+            return true;
+        if (mayLieBetween(id2, id1) && readsBetween(n2, id2, n1, id1, ordinal(line[1]), -step))
+            return true;
+    }
+    return false;
+}
+
+bool WordReadings::secondReadingThrough(const Board &board, int x, int y) const
+{
+    return findReadingsThrough(board, x, y, NoLine, [](int, QPoint, TDir) { return true; });
+}
+
+int WordReadings::lineOf(TDir dir)
+{
+    switch (dir) {
+    case TDir::East:
+    case TDir::West:
+        return 0;
+    case TDir::South:
+    case TDir::North:
+        return 1;
+    case TDir::SouthEast:
+    case TDir::NorthWest:
+        return 2;
+    case TDir::NorthEast:
+    case TDir::SouthWest:
+        break;
+    }
+    return 3;
+}
+
+bool WordReadings::secondReadingThrough(const Board &board, const QPoint *cells, int count, TDir dir) const
+{
+    Q_ASSERT(count >= 1);
+    // Along the cells' own line once for all of them; across it, cell by cell.
+    if (secondReadingAlong(board, cells, count, dir))
+        return true;
+    const int line = lineOf(dir);
+    for (int i = 0; i < count; ++i)
+        if (findReadingsThrough(board, cells[i].x(), cells[i].y(), line, [](int, QPoint, TDir) { return true; }))
+            return true;
+    return false;
+}
+
+bool WordReadings::secondReadingAlong(const Board &board, const QPoint *cells, int count, TDir dir) const
+{
+    const int dx = xoffset[ordinal(dir)];
+    const int dy = yoffset[ordinal(dir)];
+    const TSquare *squares = &board.at(0, 0);
+    const qsizetype step = dx * board.columnStride() + dy;
+    const qsizetype first = qsizetype(cells[0].x()) * board.columnStride() + cells[0].y();
+    // Steps from the first cell to cell i.
+    auto offsetOf = [&](int i) { return dx != 0 ? (cells[i].x() - cells[0].x()) * dx : (cells[i].y() - cells[0].y()) * dy; };
+    const int lastOffset = offsetOf(count - 1);
+    // The run of letters around the cells a reading over them can reach; the
+    // frame is blank, so it ends on the board.
+    int begin = 0;
+    while (-begin < m_longest - 1 && squares[first + (begin - 1) * step].ch != u' ')
+        --begin;
+    int end = lastOffset;
+    while (end - lastOffset < m_longest - 1 && squares[first + (end + 1) * step].ch != u' ')
+        ++end;
+    auto cellAt = [&](int offset) { return QPoint(cells[0].x() + offset * dx, cells[0].y() + offset * dy); };
+    int next = 0; // the first of the cells at or after offset j
+    for (int j = begin; j < end && j <= lastOffset; ++j) {
+        while (offsetOf(next) < j)
+            ++next;
+        const int nextOffset = offsetOf(next);
+        const QChar *from = &squares[first + j * step].ch;
+        const char16_t a = from[0].unicode();
+        const char16_t b = squares[first + (j + 1) * step].ch.unicode();
+        // A word read towards dir from offset j, over offsets j .. j + len - 1.
+        for (int i = m_byFirstPair[pairBucket(a, b)]; i >= 0; i = m_words[std::size_t(i)].nextByFirst) {
+            const Entry &e = m_words[std::size_t(i)];
+            const int reach = int(e.text.size()) - 1;
+            if (e.text[0] != a || e.text[1] != b || j + reach > end || j + reach < nextOffset)
+                continue;
+            int k = 2;
+            while (k <= reach && squares[first + (j + k) * step].ch == e.text[k])
+                ++k;
+            if (k > reach && !isOwnCells(i, cellAt(j), cellAt(j + reach)))
+                return true;
+        }
+        // A word read against dir, from offset j + len - 1 back to j.
+        for (int i = m_byLastPair[pairBucket(a, b)]; i >= 0; i = m_words[std::size_t(i)].nextByLast) {
+            const Entry &e = m_words[std::size_t(i)];
+            const int reach = int(e.text.size()) - 1;
+            if (e.text[reach] != a || e.text[reach - 1] != b || j + reach > end || j + reach < nextOffset)
+                continue;
+            int k = 2;
+            while (k <= reach && squares[first + (j + k) * step].ch == e.text[reach - k])
+                ++k;
+            if (k > reach && !isOwnCells(i, cellAt(j + reach), cellAt(j)))
+                return true;
         }
     }
     return false;
@@ -221,53 +370,23 @@ bool WordReadings::lastReadsElsewhere(const Board &board) const
     return false;
 }
 
-std::vector<WordReadings::Reading> WordReadings::secondReadings(const BoardBits &bits) const
+std::vector<WordReadings::Reading> WordReadings::secondReadingsThrough(const Board &board,
+                                                                   const std::vector<QPoint> &cells) const
 {
-    using Mask = BoardBits::Mask;
     std::vector<Reading> out;
-    std::vector<const Mask *> letterBits;
-    for (int id = 0; id < int(m_words.size()); ++id) {
-        const QString &t = m_words[std::size_t(id)].text;
-        const int len = int(t.size());
-        if (len > std::max(bits.hsize(), bits.vsize()))
-            continue;
-        letterBits.clear();
-        for (QChar c : t) {
-            const Mask *b = bits.find(c);
-            if (!b)
-                break;
-            letterBits.push_back(b);
-        }
-        if (int(letterBits.size()) < len)
-            continue; // a letter of the word is on no cell
-        const int reach = len - 1;
-        for (int d = 0; d < DirectionCount; ++d) {
-            const int dx = xoffset[d];
-            const int dy = yoffset[d];
-            if ((dx != 0 && reach >= bits.hsize()) || (dy != 0 && reach >= bits.vsize()))
-                continue;
-            const int delta = bits.delta(dx, dy);
-            // Starts on rows where the last letter stays on the board; the
-            // strings are clear off the board, so no reading leaves it.
-            const int pFirst = dy < 0 ? reach * bits.stride() : 0;
-            const int pLast = dy > 0 ? (bits.vsize() - reach) * bits.stride() - 1 : bits.cellBits() - 1;
-            for (int w = pFirst >> 6; w <= pLast >> 6; ++w) {
-                Mask reads = ~Mask(0);
-                for (int k = 0, offset = 0; k < len && reads; ++k, offset += delta)
-                    reads &= BoardBits::wordAt(letterBits[std::size_t(k)] + (offset >> 6), w, offset & 63);
-                for (; reads; reads &= reads - 1) {
-                    const QPoint start = bits.cellOf(w * 64 + std::countr_zero(reads));
-                    if (!isOwnCells(id, start, QPoint(start.x() + reach * dx, start.y() + reach * dy)))
-                        out.push_back(Reading{id, start, directionFromOrdinal(d)});
-                }
-            }
-        }
-    }
+    for (const QPoint &c : cells)
+        findReadingsThrough(board, c.x(), c.y(), NoLine, [&out](int word, QPoint start, TDir dir) {
+            out.push_back(Reading{word, start, dir});
+            return false;
+        });
     // Among readings from one cell and direction, one-letter words come
-    // first, then the others in the order they were added.
+    // first, then the others in the order they were added. A reading through
+    // several of the cells was found once per cell.
     auto key = [this](const Reading &r) {
         return std::make_tuple(r.start.x(), r.start.y(), ordinal(r.dir), length(r.word) == 1 ? 0 : 1, r.word);
     };
     std::sort(out.begin(), out.end(), [&](const Reading &a, const Reading &b) { return key(a) < key(b); });
+    out.erase(std::unique(out.begin(), out.end(), [&](const Reading &a, const Reading &b) { return key(a) == key(b); }),
+              out.end());
     return out;
 }

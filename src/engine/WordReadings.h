@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Board.h"
-#include "BoardBits.h"
 #include "TDir.h"
 
 #include <QPoint>
@@ -20,6 +19,8 @@
 class WordReadings
 {
 public:
+    WordReadings();
+
     // Forgets every word.
     void clear();
 
@@ -35,8 +36,16 @@ public:
 
     // True when a listed word can be read somewhere other than its own cells
     // along a run of cells that passes through (x, y).
-    // Precondition: (x, y) lies in the playing area.
+    // Precondition: (x, y) lies in the playing area; the frame is blank and
+    // no listed word holds a blank.
     bool secondReadingThrough(const Board &board, int x, int y) const;
+
+    // True when a listed word can be read somewhere other than its own cells
+    // along a run of cells that passes through one of the `count` cells, which
+    // lie in this order on one line towards `dir`.
+    // Precondition: count >= 1; the cells lie in the playing area; the frame
+    // is blank and no listed word holds a blank.
+    bool secondReadingThrough(const Board &board, const QPoint *cells, int count, TDir dir) const;
 
     // True when the word added last can be read anywhere other than its own cells.
     bool lastReadsElsewhere(const Board &board) const;
@@ -48,9 +57,13 @@ public:
         QPoint start;
         TDir dir;
     };
-    // Every second reading on the board given as bit strings, in the order
-    // column, row, direction. Precondition: no listed word holds a blank.
-    std::vector<Reading> secondReadings(const BoardBits &bits) const;
+    // Every second reading that passes through at least one of `cells`, each
+    // once, in the order column, row, direction of their first cells; among
+    // readings from one cell and direction, one-letter words come first, then
+    // the others in the order they were added.
+    // Precondition: the cells lie in the playing area; the frame is blank and
+    // no listed word holds a blank.
+    std::vector<Reading> secondReadingsThrough(const Board &board, const std::vector<QPoint> &cells) const;
 
     // True when word number `word` reads from `start` towards `dir`.
     bool readsAt(const Board &board, int word, QPoint start, TDir dir) const;
@@ -65,55 +78,82 @@ private:
         QPoint last;
         std::uint64_t pairs = 0;         // one bit per hashed pair of neighbouring letters
         std::uint64_t reversedPairs = 0; // the same, read backwards
+        int nextByFirst = -1; // the word added before it in the same firstPair bucket, -1 none
+        int nextByLast = -1;  // the word added before it in the same lastPair bucket, -1 none
     };
-    // A letter with its neighbours in a word; a missing neighbour (at either
-    // end of the word) is the code Edge, which no cell holds.
-    static constexpr char16_t Edge = 1;
-    static std::uint32_t tripleBit(char16_t before, char16_t letter, char16_t after)
-    {
-        const std::uint32_t key = (std::uint32_t(before) * 0x10001u) ^ (std::uint32_t(letter) * 0x3F1u) ^ after;
-        return (key * 2654435761u) >> 16; // 0 .. 65535
-    }
-    bool mayHoldTriple(char16_t before, char16_t letter, char16_t after) const
-    {
-        const std::uint32_t bit = tripleBit(before, letter, after);
-        return (m_triples[bit >> 6] >> (bit & 63)) & 1;
-    }
-    void addTriples(const QString &word);
     static std::uint64_t pairBits(const QString &word, bool reversed);
     bool isOwnCells(int word, QPoint start, QPoint end) const;
 
-    std::vector<Entry> m_words;
-    // Every letter of every word, in the order added, chained by the
-    // letter's low byte: the places a reading through a cell holding that
-    // letter may hold it at.
+    // Letters are told apart by small ids taken from their low byte: Edge
+    // stands for the end of a word and for a blank cell, Unheld for a low
+    // byte no listed word's letter has; the others are handed out as letters
+    // are added, the last one shared once they run out. Two characters with
+    // one id are told apart by their own codes wherever it matters.
+    static constexpr int Ids = 64;
+    static constexpr std::uint8_t Edge = 0;
+    static constexpr std::uint8_t Unheld = 1;
+    std::uint8_t idOf(char16_t c) const { return m_idByLow[c & 0xFF]; }
+    void takeId(char16_t c);
+
+    // A letter of a listed word with its neighbours in the word; a missing
+    // neighbour (at either end of the word) is the code EdgeCode, which no
+    // cell holds.
+    static constexpr char16_t EdgeCode = 1;
     struct Occurrence
     {
         char16_t letter;
-        char16_t before; // the letters around it in the word, Edge at an end
+        char16_t before;
         char16_t after;
         std::int16_t index; // of the letter in the word
         int word;
-        int next; // the occurrence added before it with the same low byte, -1 none
-        int nextFollowed; // the one added before it with the same followedKey, -1 none
+        int next; // the occurrence added before it in the same bucket, -1 none
     };
-    // Occurrences are also chained by their letter and the letter after it
-    // (Edge at the end of the word), hashed to 1024 keys, so that a reading
-    // through a cell walks only those that fit the cell's neighbour.
-    static std::size_t followedKey(char16_t letter, char16_t after) { return (letter * 31u + after) & 1023u; }
+    std::uint8_t neighbourId(char16_t c) const { return c == EdgeCode ? Edge : idOf(c); }
+    void markTriple(const Occurrence &o);
+
+    // Calls found(word, start, dir) for every second reading through (x, y),
+    // along every line through it but line number `skippedLine` (see
+    // lineOf), until it returns true; returns whether it did.
+    template <typename Found>
+    bool findReadingsThrough(const Board &board, int x, int y, int skippedLine, Found &&found) const;
+    // The number of the line a direction runs along: 0 to 3, both ways of a
+    // line alike.
+    static int lineOf(TDir dir);
+    static constexpr int NoLine = -1;
+    // True when a listed word of two letters or more reads along the line
+    // through the cells, over at least one of them, other than over its own
+    // cells. Preconditions as for secondReadingThrough over cells.
+    bool secondReadingAlong(const Board &board, const QPoint *cells, int count, TDir dir) const;
+
+    // Words of two letters or more chained by their first two letters, and
+    // by their last two read backwards, hashed: per bucket the latest word.
+    static constexpr int PairBuckets = 256;
+    static std::size_t pairBucket(char16_t a, char16_t b) { return ((a * 31u + b) * 2654435761u) >> 24; }
+    std::array<int, PairBuckets> m_byFirstPair;
+    std::array<int, PairBuckets> m_byLastPair;
+    int m_longest = 0; // letters in the longest word
+
+    std::vector<Entry> m_words;
     std::vector<Occurrence> m_occurrences;
-    std::array<int, 256> m_lastByLow = [] { // the latest occurrence per low byte, -1 none
-        std::array<int, 256> none;
-        none.fill(-1);
-        return none;
-    }();
-    std::array<int, 1024> m_lastFollowed = [] { // the latest occurrence per followedKey, -1 none
-        std::array<int, 1024> none;
-        none.fill(-1);
-        return none;
-    }();
-    // Bit set over hashed (before, letter, after) triples of the words'
-    // letters: a clear bit proves no word has that letter between those
-    // neighbours, so most cells are passed over without reading any word.
-    std::array<std::uint64_t, 1024> m_triples{};
+    std::array<std::uint8_t, 256> m_idByLow;
+    int m_nextId = Unheld + 1;
+    // Per letter id and id of the letter before it (Edge at the start of the
+    // word), a bit per id of the letter after it (Edge at the end): which
+    // neighbours a letter has somewhere in the listed words. A clear bit
+    // proves no word has the letter between those neighbours, so most cells
+    // are passed over without reading any word. Rows are added as ids are.
+    std::vector<std::uint64_t> m_triples;
+    // Occurrences chained by the ids of their letter and its two neighbours,
+    // hashed: per bucket the latest occurrence, -1 none.
+    static constexpr int Buckets = 2048;
+    static std::size_t bucketOf(std::uint8_t letterId, std::uint8_t beforeId, std::uint8_t afterId)
+    {
+        const std::uint32_t key = (std::uint32_t(letterId) * Ids + beforeId) * Ids + afterId;
+        return (key * 2654435761u) >> 21; // 0 .. Buckets - 1
+    }
+    std::size_t bucketOf(const Occurrence &o) const
+    {
+        return bucketOf(idOf(o.letter), neighbourId(o.before), neighbourId(o.after));
+    }
+    std::array<int, Buckets> m_latest;
 };

@@ -129,6 +129,7 @@ void WordSearchGenerator::fill(const std::array<int, 224> &weights)
         m_fillTotal = 26;
     }
     std::vector<char> isFiller(std::size_t((m_board.hsize() + 2) * m_board.columnStride()), 0);
+    std::vector<QPoint> fillerCells;
     for (int c = 1; c <= m_board.hsize(); ++c) {
         for (int r = 1; r <= m_board.vsize(); ++r) {
             TSquare &cell = m_board.at(c, r);
@@ -137,9 +138,10 @@ void WordSearchGenerator::fill(const std::array<int, 224> &weights)
             cell.ch = drawFiller();
             m_bits.change(c, r, QChar(u' '), cell.ch);
             isFiller[std::size_t(c * m_board.columnStride() + r)] = 1;
+            fillerCells.push_back(QPoint(c, r));
         }
     }
-    removeSecondReadings(isFiller);
+    removeSecondReadings(isFiller, fillerCells);
 }
 
 QChar WordSearchGenerator::drawFiller()
@@ -156,11 +158,12 @@ QChar WordSearchGenerator::drawFiller()
 
 // Words and decoys never make a second reading on their own (WS_CanPlace
 // refuses such layings), so every second reading left holds a filler cell;
-// drawing that cell again removes it.
-void WordSearchGenerator::removeSecondReadings(const std::vector<char> &isFiller)
+// drawing that cell again removes it. Only readings through filler cells are
+// looked for: no other could be removed.
+void WordSearchGenerator::removeSecondReadings(const std::vector<char> &isFiller, const std::vector<QPoint> &fillerCells)
 {
     std::vector<QPoint> outside; // cells that took a letter from outside the words
-    for (const WordReadings::Reading &r : m_readings.secondReadings(m_bits)) {
+    for (const WordReadings::Reading &r : m_readings.secondReadingsThrough(m_board, fillerCells)) {
         if (!m_readings.readsAt(m_board, r.word, r.start, r.dir))
             continue; // an earlier redraw broke it
         const int dx = xoffset[ordinal(r.dir)];
@@ -486,9 +489,8 @@ bool WordSearchGenerator::createsSecondReading(TDir dir, const QString &w, QPoin
             written[std::size_t(count++)] = QPoint(P.x() + int(k) * dx, P.y() + int(k) * dy);
         }
     }
-    bool second = count == 0 && recording && m_readings.lastReadsElsewhere(m_board);
-    for (int i = 0; i < count && !second; ++i)
-        second = m_readings.secondReadingThrough(m_board, written[std::size_t(i)].x(), written[std::size_t(i)].y());
+    const bool second = count > 0 ? m_readings.secondReadingThrough(m_board, written.data(), count, dir)
+                                  : recording && m_readings.lastReadsElsewhere(m_board);
     for (int i = 0; i < count; ++i)
         m_board.at(written[std::size_t(i)].x(), written[std::size_t(i)].y()).ch = QChar(u' ');
     return second;
