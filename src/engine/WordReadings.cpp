@@ -28,7 +28,7 @@ void WordReadings::clear()
     m_idByLow.fill(Unheld);
     m_idByLow[u' ' & 0xFF] = Edge;
     m_nextId = Unheld + 1;
-    m_triples.assign(std::size_t(m_nextId) * Ids, 0);
+    std::fill_n(m_triples.begin(), m_nextId * Ids, 0);
 }
 
 void WordReadings::takeId(char16_t c)
@@ -38,8 +38,8 @@ void WordReadings::takeId(char16_t c)
         return;
     id = std::uint8_t(std::min(m_nextId, Ids - 1));
     if (m_nextId < Ids) {
+        std::fill_n(m_triples.begin() + m_nextId * Ids, Ids, 0);
         ++m_nextId;
-        m_triples.resize(std::size_t(m_nextId) * Ids, 0);
     }
 }
 
@@ -108,7 +108,7 @@ void WordReadings::removeLast()
     m_longest = 0;
     for (const Entry &other : m_words)
         m_longest = std::max(m_longest, int(other.text.size()));
-    std::fill(m_triples.begin(), m_triples.end(), 0);
+    std::fill_n(m_triples.begin(), m_nextId * Ids, 0);
     for (const Occurrence &o : m_occurrences)
         markTriple(o);
 }
@@ -299,49 +299,51 @@ bool WordReadings::secondReadingAlong(const Board &board, const QPoint *cells, i
 {
     const int dx = xoffset[ordinal(dir)];
     const int dy = yoffset[ordinal(dir)];
-    const TSquare *squares = &board.at(0, 0);
     const qsizetype step = dx * board.columnStride() + dy;
-    const qsizetype first = qsizetype(cells[0].x()) * board.columnStride() + cells[0].y();
     // Steps from the first cell to cell i.
     auto offsetOf = [&](int i) { return dx != 0 ? (cells[i].x() - cells[0].x()) * dx : (cells[i].y() - cells[0].y()) * dy; };
     const int lastOffset = offsetOf(count - 1);
-    // The run of letters around the cells a reading over them can reach; the
-    // frame is blank, so it ends on the board.
+    // The run of letters around the cells that a reading over one of them
+    // can reach; the frame is blank, so it ends on the board.
+    const TSquare *origin = &board.at(cells[0].x(), cells[0].y());
+    auto at = [&](int offset) { return origin[offset * step].ch; };
     int begin = 0;
-    while (-begin < m_longest - 1 && squares[first + (begin - 1) * step].ch != u' ')
+    while (-begin < m_longest - 1 && at(begin - 1) != u' ')
         --begin;
     int end = lastOffset;
-    while (end - lastOffset < m_longest - 1 && squares[first + (end + 1) * step].ch != u' ')
+    while (end - lastOffset < m_longest - 1 && at(end + 1) != u' ')
         ++end;
     auto cellAt = [&](int offset) { return QPoint(cells[0].x() + offset * dx, cells[0].y() + offset * dy); };
-    int next = 0; // the first of the cells at or after offset j
+    int next = 0;                // the first of the cells at or after offset j
+    int nextOffset = 0;          // its offset
+    char16_t b = at(begin).unicode();
     for (int j = begin; j < end && j <= lastOffset; ++j) {
-        while (offsetOf(next) < j)
-            ++next;
-        const int nextOffset = offsetOf(next);
-        const QChar *from = &squares[first + j * step].ch;
-        const char16_t a = from[0].unicode();
-        const char16_t b = squares[first + (j + 1) * step].ch.unicode();
-        // A word read towards dir from offset j, over offsets j .. j + len - 1.
+        if (nextOffset < j)
+            nextOffset = offsetOf(++next);
+        const char16_t a = b;
+        b = at(j + 1).unicode();
+        // A word read towards dir, over offsets j .. j + reach.
         for (int i = m_byFirstPair[pairBucket(a, b)]; i >= 0; i = m_words[std::size_t(i)].nextByFirst) {
             const Entry &e = m_words[std::size_t(i)];
+            const QChar *text = e.text.constData();
             const int reach = int(e.text.size()) - 1;
-            if (e.text[0] != a || e.text[1] != b || j + reach > end || j + reach < nextOffset)
+            if (text[0] != a || text[1] != b || j + reach > end || j + reach < nextOffset)
                 continue;
             int k = 2;
-            while (k <= reach && squares[first + (j + k) * step].ch == e.text[k])
+            while (k <= reach && at(j + k) == text[k])
                 ++k;
             if (k > reach && !isOwnCells(i, cellAt(j), cellAt(j + reach)))
                 return true;
         }
-        // A word read against dir, from offset j + len - 1 back to j.
+        // A word read against dir, from offset j + reach back to j.
         for (int i = m_byLastPair[pairBucket(a, b)]; i >= 0; i = m_words[std::size_t(i)].nextByLast) {
             const Entry &e = m_words[std::size_t(i)];
+            const QChar *text = e.text.constData();
             const int reach = int(e.text.size()) - 1;
-            if (e.text[reach] != a || e.text[reach - 1] != b || j + reach > end || j + reach < nextOffset)
+            if (text[reach] != a || text[reach - 1] != b || j + reach > end || j + reach < nextOffset)
                 continue;
             int k = 2;
-            while (k <= reach && squares[first + (j + k) * step].ch == e.text[reach - k])
+            while (k <= reach && at(j + k) == text[reach - k])
                 ++k;
             if (k > reach && !isOwnCells(i, cellAt(j + reach), cellAt(j)))
                 return true;

@@ -141,8 +141,9 @@ private:
     // word), a bit per id of the letter after it (Edge at the end): which
     // neighbours a letter has somewhere in the listed words. A clear bit
     // proves no word has the letter between those neighbours, so most cells
-    // are passed over without reading any word. Rows are added as ids are.
-    std::vector<std::uint64_t> m_triples;
+    // are passed over without reading any word. A row is cleared when its id
+    // is handed out; the others are never read.
+    std::array<std::uint64_t, Ids * Ids> m_triples;
     // Occurrences chained by the ids of their letter and its two neighbours,
     // hashed: per bucket the latest occurrence, -1 none.
     static constexpr int Buckets = 2048;
