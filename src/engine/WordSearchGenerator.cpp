@@ -119,15 +119,20 @@ void WordSearchGenerator::addDecoys(const GeneratorSettings &settings)
 
 void WordSearchGenerator::fill(const std::array<int, 224> &weights)
 {
-    m_fillWeights = weights;
-    m_fillTotal = 0;
-    for (int x : m_fillWeights)
-        m_fillTotal += x;
-    if (m_fillTotal == 0) {
-        for (int code = 'A'; code <= 'Z'; ++code)
-            m_fillWeights[code - FirstWeightedCode] = 1;
-        m_fillTotal = 26;
+    m_fillerLetters.clear();
+    int total = 0;
+    for (int code = FirstWeightedCode; code <= LastWeightedCode; ++code) {
+        if (weights[std::size_t(code - FirstWeightedCode)] == 0)
+            continue;
+        total += weights[std::size_t(code - FirstWeightedCode)];
+        m_fillerLetters.push_back(FillerLetter{char16_t(code), total});
     }
+    if (total == 0) {
+        for (int code = 'A'; code <= 'Z'; ++code)
+            m_fillerLetters.push_back(FillerLetter{char16_t(code), code - 'A' + 1});
+    }
+    // The board's bit strings are not kept up to date from here on: nothing
+    // reads them after the fill, and WS_CanPlace reads them afresh.
     std::vector<char> isFiller(std::size_t((m_board.hsize() + 2) * m_board.columnStride()), 0);
     std::vector<QPoint> fillerCells;
     for (int c = 1; c <= m_board.hsize(); ++c) {
@@ -136,7 +141,6 @@ void WordSearchGenerator::fill(const std::array<int, 224> &weights)
             if (cell.ch != u' ')
                 continue;
             cell.ch = drawFiller();
-            m_bits.change(c, r, QChar(u' '), cell.ch);
             isFiller[std::size_t(c * m_board.columnStride() + r)] = 1;
             fillerCells.push_back(QPoint(c, r));
         }
@@ -144,16 +148,14 @@ void WordSearchGenerator::fill(const std::array<int, 224> &weights)
     removeSecondReadings(isFiller, fillerCells);
 }
 
+// The letter whose share of the total weight holds the draw, as if the
+// weights were walked in the order of the codes.
 QChar WordSearchGenerator::drawFiller()
 {
-    int g = 1 + m_random.below(m_fillTotal);
-    int code = FirstWeightedCode;
-    for (;; ++code) {
-        g -= m_fillWeights[code - FirstWeightedCode];
-        if (g <= 0)
-            break;
-    }
-    return QChar(char16_t(code));
+    const int g = 1 + m_random.below(m_fillerLetters.back().upTo);
+    return QChar(std::lower_bound(m_fillerLetters.begin(), m_fillerLetters.end(), g,
+                                  [](const FillerLetter &l, int draw) { return l.upTo < draw; })
+                     ->code);
 }
 
 // Words and decoys never make a second reading on their own (WS_CanPlace
@@ -225,10 +227,8 @@ bool WordSearchGenerator::takeWeightedLetter(int x, int y)
 {
     TSquare &cell = m_board.at(x, y);
     const QChar before = cell.ch;
-    for (int code = FirstWeightedCode; code <= LastWeightedCode; ++code) {
-        if (m_fillWeights[code - FirstWeightedCode] == 0)
-            continue;
-        cell.ch = QChar(char16_t(code));
+    for (const FillerLetter &l : m_fillerLetters) {
+        cell.ch = QChar(l.code);
         if (!m_readings.secondReadingThrough(m_board, x, y))
             return true;
     }

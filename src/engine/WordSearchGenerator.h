@@ -89,11 +89,17 @@ private:
     Random &m_random;
     GeneratedPuzzle m_puzzle;
     WordReadings m_readings; // the recorded words, and the one candidate being laid
-    std::array<int, 224> m_fillWeights{};
+    // The filler letters with a weight, in the order of their codes, each
+    // with the sum of the weights up to and including it.
+    struct FillerLetter
+    {
+        char16_t code;
+        int upTo;
+    };
+    std::vector<FillerLetter> m_fillerLetters;
     // The board as bit strings: read when a generation starts and kept up
     // to date by addword, so that a placement need not read every cell.
     BoardBits m_bits;
     // Scratch for a placement: per distinct letter of the word, the cells it may take.
     std::vector<Mask> m_openBits;
-    int m_fillTotal = 0;
 };
