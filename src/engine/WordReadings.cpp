@@ -5,6 +5,9 @@
 
 WordReadings::WordReadings()
 {
+    // Room for the words of a usual puzzle without moving them.
+    m_words.reserve(64);
+    m_occurrences.reserve(512);
     m_latest.fill(-1);
     m_byFirstPair.fill(-1);
     m_byLastPair.fill(-1);
@@ -29,6 +32,7 @@ void WordReadings::clear()
     m_idByLow[u' ' & 0xFF] = Edge;
     m_nextId = Unheld + 1;
     std::fill_n(m_triples.begin(), m_nextId * Ids, 0);
+    std::fill_n(m_near.begin(), m_nextId, 0);
 }
 
 void WordReadings::takeId(char16_t c)
@@ -39,6 +43,7 @@ void WordReadings::takeId(char16_t c)
     id = std::uint8_t(std::min(m_nextId, Ids - 1));
     if (m_nextId < Ids) {
         std::fill_n(m_triples.begin() + m_nextId * Ids, Ids, 0);
+        m_near[std::size_t(m_nextId)] = 0;
         ++m_nextId;
     }
 }
@@ -46,6 +51,13 @@ void WordReadings::takeId(char16_t c)
 void WordReadings::markTriple(const Occurrence &o)
 {
     m_triples[std::size_t(idOf(o.letter)) * Ids + neighbourId(o.before)] |= std::uint64_t(1) << neighbourId(o.after);
+    std::uint64_t &near = m_near[idOf(o.letter)];
+    if (o.before == EdgeCode && o.after == EdgeCode)
+        near = ~std::uint64_t(0);
+    if (o.before != EdgeCode)
+        near |= std::uint64_t(1) << idOf(o.before);
+    if (o.after != EdgeCode)
+        near |= std::uint64_t(1) << idOf(o.after);
 }
 
 std::uint64_t WordReadings::pairBits(const QString &word, bool reversed)
@@ -109,6 +121,7 @@ void WordReadings::removeLast()
     for (const Entry &other : m_words)
         m_longest = std::max(m_longest, int(other.text.size()));
     std::fill_n(m_triples.begin(), m_nextId * Ids, 0);
+    std::fill_n(m_near.begin(), m_nextId, 0);
     for (const Occurrence &o : m_occurrences)
         markTriple(o);
 }
@@ -178,6 +191,7 @@ bool WordReadings::findReadingsThrough(const Board &board, int x, int y, int ski
     const std::uint64_t *triples = m_triples.data() + std::size_t(letterId) * Ids;
     // The letter first in its word: any cell may lie behind it.
     const std::uint64_t atStart = triples[Edge];
+    const std::uint64_t near = m_near[letterId];
 
     // Word o.word read towards d, a step of `step` cells, with its letter
     // o.index on (x, y) and the letters next to it already matched, other
@@ -250,6 +264,8 @@ bool WordReadings::findReadingsThrough(const Board &board, int x, int y, int ski
         const char16_t n2 = cells[here + step].ch.unicode();
         const std::uint8_t id1 = idOf(n1);
         const std::uint8_t id2 = idOf(n2);
+        if ((((near >> id1) | (near >> id2)) & 1) == 0)
+            continue;
         if (mayLieBetween(id1, id2) && readsBetween(n1, id1, n2, id2, ordinal(line[0]), step))
             return true;
         if (mayLieBetween(id2, id1) && readsBetween(n2, id2, n1, id1, ordinal(line[1]), -step))
