@@ -298,44 +298,45 @@ int WordReadings::lineOf(TDir dir)
     return 3;
 }
 
-bool WordReadings::secondReadingThrough(const Board &board, const QPoint *cells, int count, TDir dir) const
+bool WordReadings::secondReadingThrough(const Board &board, QPoint start, TDir dir, const int *steps, int count) const
 {
     Q_ASSERT(count >= 1);
     // Along the cells' own line once for all of them; across it, cell by cell.
-    if (secondReadingAlong(board, cells, count, dir))
+    if (secondReadingAlong(board, start, dir, steps, count))
         return true;
     const int line = lineOf(dir);
+    const int dx = xoffset[ordinal(dir)];
+    const int dy = yoffset[ordinal(dir)];
     for (int i = 0; i < count; ++i)
-        if (findReadingsThrough(board, cells[i].x(), cells[i].y(), line, [](int, QPoint, TDir) { return true; }))
+        if (findReadingsThrough(board, start.x() + steps[i] * dx, start.y() + steps[i] * dy, line,
+                                [](int, QPoint, TDir) { return true; }))
             return true;
     return false;
 }
 
-bool WordReadings::secondReadingAlong(const Board &board, const QPoint *cells, int count, TDir dir) const
+bool WordReadings::secondReadingAlong(const Board &board, QPoint start, TDir dir, const int *steps, int count) const
 {
     const int dx = xoffset[ordinal(dir)];
     const int dy = yoffset[ordinal(dir)];
     const qsizetype step = dx * board.columnStride() + dy;
-    // Steps from the first cell to cell i.
-    auto offsetOf = [&](int i) { return dx != 0 ? (cells[i].x() - cells[0].x()) * dx : (cells[i].y() - cells[0].y()) * dy; };
-    const int lastOffset = offsetOf(count - 1);
+    const int lastStep = steps[count - 1];
     // The run of letters around the cells that a reading over one of them
     // can reach; the frame is blank, so it ends on the board.
-    const TSquare *origin = &board.at(cells[0].x(), cells[0].y());
+    const TSquare *origin = &board.at(start.x(), start.y());
     auto at = [&](int offset) { return origin[offset * step].ch; };
-    int begin = 0;
-    while (-begin < m_longest - 1 && at(begin - 1) != u' ')
+    int begin = steps[0];
+    while (steps[0] - begin < m_longest - 1 && at(begin - 1) != u' ')
         --begin;
-    int end = lastOffset;
-    while (end - lastOffset < m_longest - 1 && at(end + 1) != u' ')
+    int end = lastStep;
+    while (end - lastStep < m_longest - 1 && at(end + 1) != u' ')
         ++end;
-    auto cellAt = [&](int offset) { return QPoint(cells[0].x() + offset * dx, cells[0].y() + offset * dy); };
-    int next = 0;                // the first of the cells at or after offset j
-    int nextOffset = 0;          // its offset
+    auto cellAt = [&](int offset) { return QPoint(start.x() + offset * dx, start.y() + offset * dy); };
+    int next = 0; // the first of the cells at or after offset j
     char16_t b = at(begin).unicode();
-    for (int j = begin; j < end && j <= lastOffset; ++j) {
-        if (nextOffset < j)
-            nextOffset = offsetOf(++next);
+    for (int j = begin; j < end && j <= lastStep; ++j) {
+        if (steps[next] < j)
+            ++next;
+        const int nextStep = steps[next];
         const char16_t a = b;
         b = at(j + 1).unicode();
         // A word read towards dir, over offsets j .. j + reach.
@@ -343,7 +344,7 @@ bool WordReadings::secondReadingAlong(const Board &board, const QPoint *cells, i
             const Entry &e = m_words[std::size_t(i)];
             const QChar *text = e.text.constData();
             const int reach = int(e.text.size()) - 1;
-            if (text[0] != a || text[1] != b || j + reach > end || j + reach < nextOffset)
+            if (text[0] != a || text[1] != b || j + reach > end || j + reach < nextStep)
                 continue;
             int k = 2;
             while (k <= reach && at(j + k) == text[k])
@@ -356,7 +357,7 @@ bool WordReadings::secondReadingAlong(const Board &board, const QPoint *cells, i
             const Entry &e = m_words[std::size_t(i)];
             const QChar *text = e.text.constData();
             const int reach = int(e.text.size()) - 1;
-            if (text[reach] != a || text[reach - 1] != b || j + reach > end || j + reach < nextOffset)
+            if (text[reach] != a || text[reach - 1] != b || j + reach > end || j + reach < nextStep)
                 continue;
             int k = 2;
             while (k <= reach && at(j + k) == text[reach - k])

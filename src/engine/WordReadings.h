@@ -41,11 +41,12 @@ public:
     bool secondReadingThrough(const Board &board, int x, int y) const;
 
     // True when a listed word can be read somewhere other than its own cells
-    // along a run of cells that passes through one of the `count` cells, which
-    // lie in this order on one line towards `dir`.
+    // along a run of cells that passes through one of `count` cells on the
+    // line from `start` towards `dir`: the cells steps[0] < steps[1] < ...
+    // steps from it.
     // Precondition: count >= 1; the cells lie in the playing area; the frame
     // is blank and no listed word holds a blank.
-    bool secondReadingThrough(const Board &board, const QPoint *cells, int count, TDir dir) const;
+    bool secondReadingThrough(const Board &board, QPoint start, TDir dir, const int *steps, int count) const;
 
     // True when the word added last can be read anywhere other than its own cells.
     bool lastReadsElsewhere(const Board &board) const;
@@ -123,7 +124,7 @@ private:
     // True when a listed word of two letters or more reads along the line
     // through the cells, over at least one of them, other than over its own
     // cells. Preconditions as for secondReadingThrough over cells.
-    bool secondReadingAlong(const Board &board, const QPoint *cells, int count, TDir dir) const;
+    bool secondReadingAlong(const Board &board, QPoint start, TDir dir, const int *steps, int count) const;
 
     // Words of two letters or more chained by their first two letters, and
     // by their last two read backwards, hashed: per bucket the latest word.

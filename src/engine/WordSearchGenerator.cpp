@@ -478,21 +478,21 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
 // none, the only reading it can add is the recorded word's own elsewhere.
 bool WordSearchGenerator::createsSecondReading(TDir dir, const QString &w, QPoint P, bool recording)
 {
-    const int dx = xoffset[ordinal(dir)];
-    const int dy = yoffset[ordinal(dir)];
-    std::array<QPoint, MaxColumns> written;
+    const qsizetype step = xoffset[ordinal(dir)] * m_board.columnStride() + yoffset[ordinal(dir)];
+    TSquare *first = &m_board.at(P.x(), P.y());
+    std::array<int, MaxColumns> written; // the letters written, by their index in the word
     int count = 0;
     for (qsizetype k = 0; k < w.size(); ++k) {
-        TSquare &cell = m_board.at(P.x() + int(k) * dx, P.y() + int(k) * dy);
+        TSquare &cell = first[k * step];
         if (cell.ch == u' ') {
             cell.ch = w[k];
-            written[std::size_t(count++)] = QPoint(P.x() + int(k) * dx, P.y() + int(k) * dy);
+            written[std::size_t(count++)] = int(k);
         }
     }
-    const bool second = count > 0 ? m_readings.secondReadingThrough(m_board, written.data(), count, dir)
+    const bool second = count > 0 ? m_readings.secondReadingThrough(m_board, P, dir, written.data(), count)
                                   : recording && m_readings.lastReadsElsewhere(m_board);
     for (int i = 0; i < count; ++i)
-        m_board.at(written[std::size_t(i)].x(), written[std::size_t(i)].y()).ch = QChar(u' ');
+        first[written[std::size_t(i)] * step].ch = QChar(u' ');
     return second;
 }
 
