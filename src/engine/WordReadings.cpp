@@ -389,23 +389,18 @@ bool WordReadings::lastReadsElsewhere(const Board &board) const
     return false;
 }
 
-std::vector<WordReadings::Reading> WordReadings::secondReadingsThrough(const Board &board,
-                                                                   const std::vector<QPoint> &cells) const
+void WordReadings::collectSecondReadingsThrough(const Board &board, int x, int y, std::vector<Reading> &out) const
 {
-    std::vector<Reading> out;
-    for (const QPoint &c : cells)
-        findReadingsThrough(board, c.x(), c.y(), NoLine, [&out](int word, QPoint start, TDir dir) {
-            out.push_back(Reading{word, start, dir});
-            return false;
-        });
-    // Among readings from one cell and direction, one-letter words come
-    // first, then the others in the order they were added. A reading through
-    // several of the cells was found once per cell.
+    findReadingsThrough(board, x, y, NoLine, [&out](int word, QPoint start, TDir dir) {
+        out.push_back(Reading{word, start, dir});
+        return false;
+    });
+}
+
+void WordReadings::sortReadings(std::vector<Reading> &readings) const
+{
     auto key = [this](const Reading &r) {
         return std::make_tuple(r.start.x(), r.start.y(), ordinal(r.dir), length(r.word) == 1 ? 0 : 1, r.word);
     };
-    std::sort(out.begin(), out.end(), [&](const Reading &a, const Reading &b) { return key(a) < key(b); });
-    out.erase(std::unique(out.begin(), out.end(), [&](const Reading &a, const Reading &b) { return key(a) == key(b); }),
-              out.end());
-    return out;
+    std::sort(readings.begin(), readings.end(), [&](const Reading &a, const Reading &b) { return key(a) < key(b); });
 }

@@ -58,13 +58,14 @@ public:
         QPoint start;
         TDir dir;
     };
-    // Every second reading that passes through at least one of `cells`, each
-    // once, in the order column, row, direction of their first cells; among
-    // readings from one cell and direction, one-letter words come first, then
-    // the others in the order they were added.
-    // Precondition: the cells lie in the playing area; the frame is blank and
+    // Appends every second reading that passes through (x, y) to `out`.
+    // Precondition: (x, y) lies in the playing area; the frame is blank and
     // no listed word holds a blank.
-    std::vector<Reading> secondReadingsThrough(const Board &board, const std::vector<QPoint> &cells) const;
+    void collectSecondReadingsThrough(const Board &board, int x, int y, std::vector<Reading> &out) const;
+    // Puts readings in the order column, row, direction of their first
+    // cells; among readings from one cell and direction, one-letter words
+    // come first, then the others in the order they were added.
+    void sortReadings(std::vector<Reading> &readings) const;
 
     // True when word number `word` reads from `start` towards `dir`.
     bool readsAt(const Board &board, int word, QPoint start, TDir dir) const;

@@ -133,8 +133,13 @@ void WordSearchGenerator::fill(const std::array<int, 224> &weights)
     }
     // The board's bit strings are not kept up to date from here on: nothing
     // reads them after the fill, and WS_CanPlace reads them afresh.
+    // A second reading holds a filler cell (see removeSecondReadings); it is
+    // looked for as its last filler cell is drawn, when its other cells hold
+    // their letters already and the cells still blank rule out most lines.
+    // Later draws only fill blank cells, so each reading is found once and
+    // stays until the redraws.
     std::vector<char> isFiller(std::size_t((m_board.hsize() + 2) * m_board.columnStride()), 0);
-    std::vector<QPoint> fillerCells;
+    std::vector<WordReadings::Reading> readings;
     for (int c = 1; c <= m_board.hsize(); ++c) {
         for (int r = 1; r <= m_board.vsize(); ++r) {
             TSquare &cell = m_board.at(c, r);
@@ -142,10 +147,11 @@ void WordSearchGenerator::fill(const std::array<int, 224> &weights)
                 continue;
             cell.ch = drawFiller();
             isFiller[std::size_t(c * m_board.columnStride() + r)] = 1;
-            fillerCells.push_back(QPoint(c, r));
+            m_readings.collectSecondReadingsThrough(m_board, c, r, readings);
         }
     }
-    removeSecondReadings(isFiller, fillerCells);
+    m_readings.sortReadings(readings);
+    removeSecondReadings(isFiller, readings);
 }
 
 // The letter whose share of the total weight holds the draw, as if the
@@ -160,12 +166,13 @@ QChar WordSearchGenerator::drawFiller()
 
 // Words and decoys never make a second reading on their own (WS_CanPlace
 // refuses such layings), so every second reading left holds a filler cell;
-// drawing that cell again removes it. Only readings through filler cells are
-// looked for: no other could be removed.
-void WordSearchGenerator::removeSecondReadings(const std::vector<char> &isFiller, const std::vector<QPoint> &fillerCells)
+// drawing that cell again removes it. `readings` are the second readings
+// through filler cells, in the order they are dealt with.
+void WordSearchGenerator::removeSecondReadings(const std::vector<char> &isFiller,
+                                               const std::vector<WordReadings::Reading> &readings)
 {
     std::vector<QPoint> outside; // cells that took a letter from outside the words
-    for (const WordReadings::Reading &r : m_readings.secondReadingsThrough(m_board, fillerCells)) {
+    for (const WordReadings::Reading &r : readings) {
         if (!m_readings.readsAt(m_board, r.word, r.start, r.dir))
             continue; // an earlier redraw broke it
         const int dx = xoffset[ordinal(r.dir)];

@@ -81,7 +81,7 @@ private:
     bool createsSecondReading(TDir dir, const QString &w, QPoint P, bool recording);
     void fill(const std::array<int, 224> &weights);
     QChar drawFiller();
-    void removeSecondReadings(const std::vector<char> &isFiller, const std::vector<QPoint> &fillerCells);
+    void removeSecondReadings(const std::vector<char> &isFiller, const std::vector<WordReadings::Reading> &readings);
     bool redrawFiller(int x, int y);
     bool takeWeightedLetter(int x, int y);
 
