@@ -64,6 +64,8 @@ private slots:
     void wordsThatWouldReadTwiceAreLeftOut();
     void layingThatMakesASecondReadingIsRefused_data();
     void layingThatMakesASecondReadingIsRefused();
+    void lettersSharingALowByteAreToldApart_data();
+    void lettersSharingALowByteAreToldApart();
     void fixedSeedsGiveKnownPuzzles_data();
     void fixedSeedsGiveKnownPuzzles();
 };
@@ -636,6 +638,51 @@ void TestGenerator::layingThatMakesASecondReadingIsRefused()
     QCOMPARE(PuzzleChecker::readings(board, QStringLiteral("GATO")), gatoBefore);
     if (laid)
         QCOMPARE(PuzzleChecker::readings(board, word), 1);
+}
+
+void TestGenerator::lettersSharingALowByteAreToldApart_data()
+{
+    // The second-reading checks sort letters by their low byte first; these
+    // lists of letter strings (not words) put different letters on one byte.
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("maxWordSize");
+    // A and Ł, C and Ń, E and Ņ share a low byte.
+    QTest::newRow("letters of A to Z and beyond")
+        << QStringList{QStringLiteral("AŁA"), QStringLiteral("ŁAŁ"), QStringLiteral("CŃC"), QStringLiteral("ŃCA"), QStringLiteral("AŃŁ"), QStringLiteral("ŁCŃ"), QStringLiteral("EŅE"), QStringLiteral("ŅAE")}
+        << 6 << 4;
+    // Ġ shares the blank's low byte, ā the byte that marks a word's end.
+    QTest::newRow("blank and word end bytes")
+        << QStringList{QStringLiteral("ĠAĠ"), QStringLiteral("AāB"), QStringLiteral("BĠā"), QStringLiteral("āAĠB"), QStringLiteral("ĠBA"), QStringLiteral("āĠā")} << 6 << 4;
+    // Four strings of sixteen letters use up every byte the checks tell
+    // apart; the short strings after them share one.
+    QStringList many;
+    for (int j = 0; j < 4; ++j) {
+        QString w;
+        for (int i = 0; i < 16; ++i)
+            w.append(QChar(char16_t(0x100 + 16 * j + i)));
+        many.append(w);
+    }
+    many << QStringLiteral("ŁŃŁ") << QStringLiteral("ŃŁŅ") << QStringLiteral("ŅŃŁŃ") << QStringLiteral("ACA") << QStringLiteral("ŁAC") << QStringLiteral("CEŅ");
+    QTest::newRow("more bytes than the checks tell apart") << many << 16 << 16;
+}
+
+void TestGenerator::lettersSharingALowByteAreToldApart()
+{
+    QFETCH(QStringList, words);
+    QFETCH(int, size);
+    QFETCH(int, maxWordSize);
+    for (quint64 seed = 1; seed <= 300; ++seed) {
+        Board board = blankBoard(size, size);
+        Random random(seed);
+        WordSearchGenerator gen(board, random);
+        const GeneratedPuzzle p = gen.WS_CreateWordFind(words, GeneratorSettings{3, maxWordSize, 60});
+        const QString ctx = QStringLiteral("seed %1: ").arg(seed);
+        QVERIFY2(p.wordcount() > 1, qPrintable(ctx));
+        const QString once = PuzzleChecker::checkExactlyOneReading(board, p.wordList);
+        QVERIFY2(once.isEmpty(), qPrintable(ctx + once));
+        QVERIFY2(PuzzleChecker::checkPlacements(board, p.usedwords).isEmpty(), qPrintable(ctx));
+    }
 }
 
 void TestGenerator::fixedSeedsGiveKnownPuzzles_data()
