@@ -156,6 +156,7 @@ void WordSearchGenerator::fill(const std::array<int, 224> &weights)
 
 // The letter whose share of the total weight holds the draw, as if the
 // weights were walked in the order of the codes.
+// Precondition: fill has set the filler letters.
 QChar WordSearchGenerator::drawFiller()
 {
     const int g = 1 + m_random.below(m_fillerLetters.back().upTo);
