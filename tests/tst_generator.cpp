@@ -1,6 +1,7 @@
 #include "PuzzleChecker.h"
 #include "ScriptedRandom.h"
 #include "engine/MersenneTwister64.h"
+#include "engine/PlacementScan.h"
 #include "engine/WordSearchGenerator.h"
 #include "engine/WordCollator.h"
 #include "themes/WordListPreparation.h"
@@ -33,6 +34,38 @@ void putWord(Board &b, const QString &w, int x, int y, TDir d)
     for (int k = 0; k < w.size(); ++k)
         b.at(x + k * xoffset[ordinal(d)], y + k * yoffset[ordinal(d)]).ch = w[k];
 }
+
+// The best place by a plain walk over every cell and direction from
+// (x0, y0) and d0, written out from the rules; start.x() is 0 when the word
+// fits nowhere.
+void plainBestPlace(const Board &board, const QString &word, int x0, int y0, int d0, QPoint &start, int &dir)
+{
+    const int h = board.hsize();
+    const int v = board.vsize();
+    int best = -1;
+    start = QPoint();
+    for (int n = 0; n < h * v; ++n) {
+        const int x = 1 + (x0 - 1 + n) % h;
+        const int y = 1 + (y0 - 1 + (x0 - 1 + n) / h) % v;
+        for (int i = 0; i < 8; ++i) {
+            const int d = (d0 + i) % 8;
+            int dx = 0;
+            int dy = 0;
+            PuzzleChecker::step(TDir(d), dx, dy);
+            const QString there = PuzzleChecker::read(board, x, y, dx, dy, int(word.size()));
+            if (there.isEmpty())
+                continue;
+            int overlap = 0;
+            for (int k = 0; k < word.size() && overlap >= 0; ++k)
+                overlap = there[k] == word[k] ? overlap + 1 : (there[k] == u' ' ? overlap : -1);
+            if (overlap > best) {
+                best = overlap;
+                start = QPoint(x, y);
+                dir = d;
+            }
+        }
+    }
+}
 } // namespace
 
 class TestGenerator : public QObject
@@ -53,6 +86,8 @@ private slots:
     void recordedWordDrawsFromStartDirectionTable();
     void placementMatchesPlainExhaustiveScan_data();
     void placementMatchesPlainExhaustiveScan();
+    void everyScanPathMatchesPlainScan_data();
+    void everyScanPathMatchesPlainScan();
     void wordThatFitsNowhereChangesNothing();
     void decoyCountsByLength_data();
     void decoyCountsByLength();
@@ -361,6 +396,62 @@ void TestGenerator::placementMatchesPlainExhaustiveScan()
         if (readsOnce) {
             QVERIFY2(p.usedwords[0].start == QPoint(bx, by), qPrintable(ctx));
             QVERIFY2(ordinal(p.usedwords[0].direction) == bd, qPrintable(ctx));
+        }
+    }
+}
+
+void TestGenerator::everyScanPathMatchesPlainScan_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::newRow("portable") << int(PlacementScan::Path::Portable);
+    QTest::newRow("avx2") << int(PlacementScan::Path::Avx2);
+    QTest::newRow("avx512") << int(PlacementScan::Path::Avx512);
+}
+
+// Each path of the scan finds the place of the plain walk on random boards
+// of a three-letter alphabet: mostly of the window's sizes, and from 1 x 1
+// to the largest, which take blocks of every width and several blocks.
+void TestGenerator::everyScanPathMatchesPlainScan()
+{
+    QFETCH(int, path);
+    if (!PlacementScan::available(PlacementScan::Path(path)))
+        QSKIP("This processor lacks the instructions of the path.");
+    PlacementScan scan;
+    scan.setPath(PlacementScan::Path(path));
+    const QString alphabet = QStringLiteral("ABC");
+    Random dice(4321);
+    for (int trial = 0; trial < 600; ++trial) {
+        const bool anySize = trial % 3 == 0;
+        const int h = anySize ? 1 + dice.below(WordSearchGenerator::MaxColumns) : 10 + dice.below(11);
+        const int v = anySize ? 1 + dice.below(WordSearchGenerator::MaxRows) : 10 + dice.below(11);
+        Board board = blankBoard(h, v);
+        const int density = dice.below(10);
+        for (int c = 1; c <= h; ++c)
+            for (int r = 1; r <= v; ++r)
+                if (dice.below(10) < density)
+                    board.at(c, r).ch = alphabet[dice.below(3)];
+        QString word;
+        const int len = 1 + dice.below(std::min(std::max(h, v), 12));
+        for (int i = 0; i < len; ++i)
+            word.append(alphabet[dice.below(3)]);
+        const int d0 = dice.below(8);
+        const int x0 = 1 + dice.below(h);
+        const int y0 = 1 + dice.below(v);
+        QPoint start;
+        int dir = 0;
+        plainBestPlace(board, word, x0, y0, d0, start, dir);
+
+        BoardBits bits;
+        bits.read(board);
+        const PlacementScan::Place place = scan.find(bits, word.constData(), len, bits.bitOf(x0, y0), TDir(d0));
+        const QString ctx = QStringLiteral("trial %1: %2 on %3 x %4 from %5,%6 d0 %7")
+                                .arg(trial).arg(word).arg(h).arg(v).arg(x0).arg(y0).arg(d0);
+        if (start.isNull()) {
+            QVERIFY2(place.bit < 0, qPrintable(ctx));
+        } else {
+            QVERIFY2(place.bit >= 0, qPrintable(ctx));
+            QCOMPARE(bits.cellOf(place.bit), start);
+            QCOMPARE(ordinal(place.dir), dir);
         }
     }
 }

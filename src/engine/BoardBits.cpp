@@ -9,9 +9,9 @@ void BoardBits::read(const Board &board)
     m_stride = m_hsize + 1;
     m_words = (m_stride * m_vsize + 63) / 64;
     // A read reaches at most (longest - 1) steps of a row and a column from
-    // its first bit, and one word further on.
+    // its first bit, and BlockWords words further on.
     const int longest = std::max(m_hsize, m_vsize);
-    m_pad = (std::max(longest - 1, 0) * (m_stride + 1) + 63) / 64 + 2;
+    m_pad = (std::max(longest - 1, 0) * (m_stride + 1) + 63) / 64 + BlockWords + 1;
     m_blank.assign(std::size_t(span()), 0);
     m_none.assign(std::size_t(span()), 0);
     m_chars.clear();

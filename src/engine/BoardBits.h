@@ -16,11 +16,13 @@
 // distance between bits, and one shifted read tests 64 places at once. Each
 // string holds pad() clear words, then the board's words(), then pad() clear
 // words again, so a read shifted above or below the board also sees clear
-// bits, as long as it stays within the longest side's length of the board.
+// bits, as long as it stays within the longest side's length of the board
+// and reads at most BlockWords words at once.
 class BoardBits
 {
 public:
     using Mask = std::uint64_t;
+    static constexpr int BlockWords = 8;
 
     // Reads the whole playing area; the strings then match the board.
     void read(const Board &board);

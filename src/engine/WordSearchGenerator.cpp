@@ -3,10 +3,7 @@
 #include "engine/WordCollator.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <cstdint>
-#include <type_traits>
 
 const std::array<TDir, 17> WordSearchGenerator::WS_StartDirections{
     TDir::East,      TDir::South,     TDir::North,     TDir::North,     TDir::West,      TDir::West,
@@ -15,22 +12,7 @@ const std::array<TDir, 17> WordSearchGenerator::WS_StartDirections{
 
 namespace {
 constexpr int FirstWeightedCode = 32;
-
-// Two 64-bit words, worked on together (one SSE2 register on x86-64).
-using Pair = std::uint64_t __attribute__((vector_size(16)));
-
-// Words w and w + 1 of BoardBits::wordAt(from, w, s).
-inline Pair pairAt(const std::uint64_t *from, int w, int s)
-{
-    Pair lo;
-    Pair hi;
-    std::memcpy(&lo, from + w, sizeof lo);
-    std::memcpy(&hi, from + w + 1, sizeof hi);
-    return (lo >> s) | ((hi << 1) << (63 - s));
-}
 constexpr int LastWeightedCode = 255;
-// Pairs of 64-bit words covering the cells of the largest board.
-constexpr int MaxPairs = ((WordSearchGenerator::MaxColumns + 1) * WordSearchGenerator::MaxRows + 127) / 128 + 1;
 } // namespace
 
 WordSearchGenerator::WordSearchGenerator(Board &board, Random &random)
@@ -247,7 +229,6 @@ bool WordSearchGenerator::takeWeightedLetter(int x, int y)
 void WordSearchGenerator::readMasks()
 {
     m_bits.read(m_board);
-    m_openBits.assign(std::size_t(std::max(m_bits.hsize(), m_bits.vsize())) * std::size_t(m_bits.span()), 0);
 }
 
 bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool UpdateUsed)
@@ -271,204 +252,11 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
         return false;
     Q_ASSERT(hsize <= MaxColumns && vsize <= MaxRows);
 
-    // The scan visits every cell from (x0, y0) onwards, row by row with
-    // wrap-around, and at each cell every direction from d0 onwards; the best
-    // place is the largest overlap, the earliest in that order among equals.
-    // Every place is tested at once per 64 bits of the board's bit strings:
-    // a direction is a fixed distance between the bits of neighbouring
-    // letters, so one shifted read and one AND test a letter of the word for
-    // 64 starts. Bit p stands for the place starting at cell p.
-    const QChar *word = AWord.constData();
-
-    // The word's distinct letters, each letter's slot, and the bit string of
-    // the board's cells holding each distinct letter.
-    // Only the first `distinct` (letters, letterBits) and AWordLen (slotOf)
-    // entries are written and read, so they are left uninitialised.
-    std::array<QChar, MaxColumns + 1> letters;
-    std::array<const Mask *, MaxColumns + 1> letterBits;
-    std::array<int, MaxColumns + 1> slotOf;
-    int distinct = 0;
-    for (int j = 0; j < AWordLen; ++j) {
-        int s = 0;
-        while (s < distinct && letters[s] != word[j])
-            ++s;
-        if (s == distinct) {
-            letters[distinct] = word[j];
-            const Mask *bits = m_bits.find(word[j]);
-            letterBits[distinct++] = bits ? bits : m_bits.none();
-        }
-        slotOf[j] = s;
-    }
-    // Per distinct letter, the cells the letter may take: blank ones and
-    // those already holding it. The padding stays clear.
-    const Mask *blank = m_bits.blank();
-    const std::size_t span = std::size_t(m_bits.span());
-    for (int s = 0; s < distinct; ++s) {
-        Mask *open = m_openBits.data() + std::size_t(s) * span + m_bits.pad();
-        for (int w = 0; w < m_bits.words(); ++w)
-            open[w] = blank[w] | letterBits[s][w];
-    }
-    std::array<const Mask *, MaxColumns> openOf;
-    std::array<const Mask *, MaxColumns> sharedOf;
-    const Mask *none = m_bits.none();
-    for (int j = 0; j < AWordLen; ++j) {
-        openOf[std::size_t(j)] = m_openBits.data() + std::size_t(slotOf[j]) * span + m_bits.pad();
-        sharedOf[std::size_t(j)] = letterBits[slotOf[j]];
-    }
-
-    const int cellBits = m_bits.cellBits();
-    const int p0 = m_bits.bitOf(x0, y0);
-    int best = -1;
-    int bestRank = 0;
-    int bestBit = 0;
-    TDir bestDir = d0;
-    // The earliest place in scan order whose cells are all blank, taken
-    // when no place shares a letter.
-    int blankRank = -1;
-    int blankBit = 0;
-    TDir blankDir = d0;
-    // Bits run in the scan's row order, so the scan visits them from p0
-    // onwards and then those below p0.
-    auto scanRank = [&](int p, int o) {
-        const int cell = p >= p0 ? p - p0 : p - p0 + cellBits;
-        return cell * DirectionCount + (o - ordinal(d0) + DirectionCount) % DirectionCount;
-    };
-    const int reach = AWordLen - 1;
-    // One direction, with its steps as compile-time constants so that the
-    // inner loops carry no test of the direction.
-    auto scanDirection = [&](auto stepX, auto stepY, int o) {
-        constexpr int dx = decltype(stepX)::value;
-        constexpr int dy = decltype(stepY)::value;
-        if ((dx != 0 && reach >= hsize) || (dy != 0 && reach >= vsize))
-            return;
-        const int delta = m_bits.delta(dx, dy);
-        // Starts on rows where the last letter stays on the board.
-        const int pFirst = dy < 0 ? reach * m_bits.stride() : 0;
-        const int pLast = dy > 0 ? (vsize - reach) * m_bits.stride() - 1 : cellBits - 1;
-        // The places of one 64-bit word w of starts: those that fit, and
-        // their overlaps as counters sliced by bit (bit b of level[i] is bit
-        // i of the overlap of the place at bit b).
-        auto consider = [&](int w, Mask fits, const std::array<Mask, 6> &level) {
-            const Mask touching = level[0] | level[1] | level[2] | level[3] | level[4] | level[5];
-            const int at = w * 64;
-            // Within these 64 bits, the first place from p0 on comes first in
-            // the scan; without one, the first of them.
-            auto earliest = [&](Mask places) {
-                const int fromP0 = p0 - at;
-                const Mask after = fromP0 <= 0 ? places : fromP0 >= 64 ? 0 : places & (~Mask(0) << fromP0);
-                return at + std::countr_zero(after ? after : places);
-            };
-            if (const Mask blankPlaces = fits & ~touching; blankPlaces && best < 0) {
-                const int p = earliest(blankPlaces);
-                const int rank = scanRank(p, o);
-                if (blankRank < 0 || rank < blankRank) {
-                    blankRank = rank;
-                    blankBit = p;
-                    blankDir = directionFromOrdinal(o);
-                }
-            }
-            if (!touching)
-                return;
-            // The places of the largest overlap, from the top bit down.
-            Mask top = touching;
-            int overlap = 0;
-            for (int i = 5; i >= 0; --i) {
-                if (const Mask t = top & level[std::size_t(i)]) {
-                    top = t;
-                    overlap |= 1 << i;
-                }
-            }
-            if (overlap < best)
-                return;
-            const int p = earliest(top);
-            const int rank = scanRank(p, o);
-            if (overlap > best || rank < bestRank) {
-                best = overlap;
-                bestRank = rank;
-                bestBit = p;
-                bestDir = directionFromOrdinal(o);
-            }
-        };
-        // Starts are taken two 64-bit words at a time, in one 128-bit
-        // vector; each letter of the word is tested over all of them before
-        // the next, so the letter's offset and shift are worked out once.
-        // Letter j of the start at bit p is at bit p + j * delta: for every
-        // word of starts, the same word offset and shift.
-        const int wFirst = pFirst >> 6;
-        const int wLast = pLast >> 6;
-        const int pairs = (wLast - wFirst) / 2 + 1;
-        // Open strings are clear off the board, so a place leaving it never
-        // fits; starts past pLast are such places.
-        std::array<Pair, MaxPairs> fits;
-        std::fill_n(fits.begin(), pairs, ~Pair{});
-        for (int j = 0, offset = 0; j < AWordLen; ++j, offset += delta) {
-            const Mask *from = openOf[std::size_t(j)] + (offset >> 6);
-            const int s = offset & 63;
-            Pair any{};
-            for (int k = 0; k < pairs; ++k) {
-                fits[std::size_t(k)] &= pairAt(from, wFirst + 2 * k, s);
-                any |= fits[std::size_t(k)];
-            }
-            if (!(any[0] | any[1]))
-                return; // no place fits in this direction
-        }
-        // Every cell of a fitting place is blank or holds the word's letter,
-        // so the overlap is the count of cells holding it; a letter on no
-        // cell adds nothing.
-        std::array<std::array<Pair, 6>, MaxPairs> level; // an overlap is below 64
-        std::fill_n(level.begin(), pairs, std::array<Pair, 6>{});
-        for (int j = 0, offset = 0; j < AWordLen; ++j, offset += delta) {
-            if (sharedOf[std::size_t(j)] == none)
-                continue;
-            const Mask *from = sharedOf[std::size_t(j)] + (offset >> 6);
-            const int s = offset & 63;
-            for (int k = 0; k < pairs; ++k) {
-                std::array<Pair, 6> &l = level[std::size_t(k)];
-                Pair carry = pairAt(from, wFirst + 2 * k, s) & fits[std::size_t(k)];
-                for (std::size_t i = 0; carry[0] | carry[1]; ++i) {
-                    const Pair next = l[i] & carry;
-                    l[i] ^= carry;
-                    carry = next;
-                }
-            }
-        }
-        for (int k = 0; k < pairs; ++k) {
-            const Pair f = fits[std::size_t(k)];
-            const std::array<Pair, 6> &l = level[std::size_t(k)];
-            const int w = wFirst + 2 * k;
-            for (int lane = 0; lane < 2 && w + lane <= wLast; ++lane) {
-                if (f[lane])
-                    consider(w + lane, f[lane], {l[0][lane], l[1][lane], l[2][lane], l[3][lane], l[4][lane], l[5][lane]});
-            }
-        }
-    };
-    using Back = std::integral_constant<int, -1>;
-    using Still = std::integral_constant<int, 0>;
-    using Ahead = std::integral_constant<int, 1>;
-    static_assert(xoffset[ordinal(TDir::West)] == -1 && yoffset[ordinal(TDir::West)] == 0);
-    static_assert(xoffset[ordinal(TDir::North)] == 0 && yoffset[ordinal(TDir::North)] == -1);
-    static_assert(xoffset[ordinal(TDir::South)] == 0 && yoffset[ordinal(TDir::South)] == 1);
-    static_assert(xoffset[ordinal(TDir::East)] == 1 && yoffset[ordinal(TDir::East)] == 0);
-    static_assert(xoffset[ordinal(TDir::NorthWest)] == -1 && yoffset[ordinal(TDir::NorthWest)] == -1);
-    static_assert(xoffset[ordinal(TDir::SouthWest)] == -1 && yoffset[ordinal(TDir::SouthWest)] == 1);
-    static_assert(xoffset[ordinal(TDir::SouthEast)] == 1 && yoffset[ordinal(TDir::SouthEast)] == 1);
-    static_assert(xoffset[ordinal(TDir::NorthEast)] == 1 && yoffset[ordinal(TDir::NorthEast)] == -1);
-    scanDirection(Back{}, Still{}, ordinal(TDir::West));
-    scanDirection(Still{}, Back{}, ordinal(TDir::North));
-    scanDirection(Still{}, Ahead{}, ordinal(TDir::South));
-    scanDirection(Ahead{}, Still{}, ordinal(TDir::East));
-    scanDirection(Back{}, Back{}, ordinal(TDir::NorthWest));
-    scanDirection(Back{}, Ahead{}, ordinal(TDir::SouthWest));
-    scanDirection(Ahead{}, Ahead{}, ordinal(TDir::SouthEast));
-    scanDirection(Ahead{}, Back{}, ordinal(TDir::NorthEast));
-    if (best < 0) {
-        // No place shares a letter: the first place of blank cells in scan order.
-        if (blankRank < 0)
-            return false;
-        bestBit = blankBit;
-        bestDir = blankDir;
-    }
-    const QPoint bestCell = m_bits.cellOf(bestBit);
+    const PlacementScan::Place place = m_scan.find(m_bits, AWord.constData(), AWordLen, m_bits.bitOf(x0, y0), d0);
+    if (place.bit < 0)
+        return false;
+    const TDir bestDir = place.dir;
+    const QPoint bestCell = m_bits.cellOf(place.bit);
     if (UpdateUsed)
         m_readings.add(AWord, bestCell, bestDir);
     if (createsSecondReading(bestDir, AWord, bestCell, UpdateUsed)) {

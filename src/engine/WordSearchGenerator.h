@@ -4,6 +4,7 @@
 #include "BoardBits.h"
 #include "GeneratedPuzzle.h"
 #include "GeneratorSettings.h"
+#include "PlacementScan.h"
 #include "Random.h"
 #include "TDir.h"
 #include "WordReadings.h"
@@ -69,8 +70,6 @@ public:
     static QString placementLine(const QString &word, QPoint start, TDir dir);
 
 private:
-    using Mask = BoardBits::Mask;
-
     // WS_CanPlace on the board's bit strings, which must match the board.
     bool placeBest(const QString &AWord, int AWordLen, bool UpdateUsed);
     void readMasks();
@@ -100,6 +99,5 @@ private:
     // The board as bit strings: read when a generation starts and kept up
     // to date by addword, so that a placement need not read every cell.
     BoardBits m_bits;
-    // Scratch for a placement: per distinct letter of the word, the cells it may take.
-    std::vector<Mask> m_openBits;
+    PlacementScan m_scan;
 };

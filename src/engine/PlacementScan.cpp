@@ -1,0 +1,420 @@
+#include "PlacementScan.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
+namespace {
+using Mask = BoardBits::Mask;
+
+// A word is at most as long as the longer side of the largest board.
+constexpr int MaxLetters = 64;
+// An overlap is below 64, so six bits count it.
+constexpr int MaxLevels = 6;
+
+// R 64-bit words in one vector register.
+template <int R>
+struct VecOf {
+    typedef Mask type __attribute__((vector_size(8 * R)));
+};
+template <int R>
+using Vec = typename VecOf<R>::type;
+
+// A block of K * R consecutive 64-bit words of a bit string, held in K
+// registers of R words. Every function is always inlined, so that it is
+// compiled for the instructions of the path that calls it, and works on the
+// registers one by one with constant indices, so that the block stays in
+// registers.
+template <int R, int K>
+struct Block {
+    static constexpr int Words = R * K;
+    std::array<Vec<R>, K> v;
+
+    template <class F>
+    [[gnu::always_inline]] static void each(F f)
+    {
+        [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
+            (f(std::integral_constant<std::size_t, I>{}), ...);
+        }(std::make_index_sequence<K>{});
+    }
+    [[gnu::always_inline]] static Block filled(Mask m)
+    {
+        Block b;
+        each([&](auto i) { b.v[i] = Vec<R>{} | m; });
+        return b;
+    }
+    // The words from bit 64 * w + offset onwards, where `from` is a string
+    // advanced by offset / 64 words and s is offset % 64 (see
+    // BoardBits::wordAt).
+    [[gnu::always_inline]] static Block read(const Mask *from, int w, int s)
+    {
+        Block b;
+        each([&](auto i) {
+            Vec<R> lo;
+            Vec<R> hi;
+            std::memcpy(&lo, from + w + int(i) * R, sizeof lo);
+            std::memcpy(&hi, from + w + int(i) * R + 1, sizeof hi);
+            b.v[i] = (lo >> s) | ((hi << 1) << (63 - s));
+        });
+        return b;
+    }
+    [[gnu::always_inline]] Block &operator&=(const Block &o)
+    {
+        each([&](auto i) { v[i] &= o.v[i]; });
+        return *this;
+    }
+    [[gnu::always_inline]] Block &operator|=(const Block &o)
+    {
+        each([&](auto i) { v[i] |= o.v[i]; });
+        return *this;
+    }
+    [[gnu::always_inline]] Block &operator^=(const Block &o)
+    {
+        each([&](auto i) { v[i] ^= o.v[i]; });
+        return *this;
+    }
+    [[gnu::always_inline]] Block andNot(const Block &o) const
+    {
+        Block b;
+        each([&](auto i) { b.v[i] = v[i] & ~o.v[i]; });
+        return b;
+    }
+    [[gnu::always_inline]] bool any() const
+    {
+        Vec<R> a = v[0];
+        each([&](auto i) {
+            if constexpr (i > 0)
+                a |= v[i];
+        });
+        Mask m = 0;
+        for (int k = 0; k < R; ++k)
+            m |= a[k];
+        return m != 0;
+    }
+    [[gnu::always_inline]] std::array<Mask, Words> words() const
+    {
+        std::array<Mask, Words> out;
+        std::memcpy(out.data(), v.data(), sizeof out);
+        return out;
+    }
+};
+
+template <class B>
+[[gnu::always_inline]] inline B operator&(B a, const B &b)
+{
+    a &= b;
+    return a;
+}
+
+// What the scan of one word needs. Letter j of the word may take the cells
+// of open[j]; the letters on some cell of the board are the sharedCount
+// letters sharedLetter[k] (their place in the word), held by the cells of
+// shared[k]. Every pointer is word 0 of a BoardBits string, padding included.
+struct Input {
+    const BoardBits *bits = nullptr;
+    int len = 0;
+    int p0 = 0;
+    int d0 = 0;
+    int sharedCount = 0;
+    std::array<const Mask *, MaxLetters> open;
+    std::array<const Mask *, MaxLetters> shared;
+    std::array<int, MaxLetters> sharedLetter;
+};
+
+// The best place so far, and the earliest place of blank cells, taken only
+// when no place shares a letter. Ranks count scan steps from the first.
+struct Best {
+    int overlap = -1;
+    int rank = 0;
+    int bit = 0;
+    int dir = 0;
+    int blankRank = -1;
+    int blankBit = 0;
+    int blankDir = 0;
+};
+
+// Scan steps from the first to the place at bit p towards direction o. Bits
+// run in the scan's row order, so the scan meets the bits from p0 onwards
+// first and then those below p0.
+[[gnu::always_inline]] inline int scanRank(const Input &in, int p, int o)
+{
+    const int cell = p >= in.p0 ? p - in.p0 : p - in.p0 + in.bits->cellBits();
+    return cell * DirectionCount + (o - in.d0 + DirectionCount) % DirectionCount;
+}
+
+// The bit of the place met first in the scan among `places` (not empty),
+// the block from word w on: the first from p0 on, or without one the first.
+template <class B>
+[[gnu::always_inline]] inline int earliest(const B &places, int w, int p0)
+{
+    const auto word = places.words();
+    int first = -1;
+    for (int k = 0; k < B::Words; ++k) {
+        const Mask m = word[std::size_t(k)];
+        if (!m)
+            continue;
+        const int at = (w + k) * 64;
+        if (first < 0)
+            first = at + std::countr_zero(m);
+        const int fromP0 = p0 - at;
+        const Mask after = fromP0 <= 0 ? m : fromP0 >= 64 ? 0 : m & (~Mask(0) << fromP0);
+        if (after)
+            return at + std::countr_zero(after);
+    }
+    return first;
+}
+
+// Overlaps of the places of a block as counters sliced by bit: bit b of
+// level[i] is bit i of the overlap of the place at bit b.
+template <class B, int Levels>
+struct Counter {
+    std::array<B, Levels> level;
+
+    [[gnu::always_inline]] void add(B carry)
+    {
+        [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
+            ((carry = addTo(level[I], carry)), ...);
+        }(std::make_index_sequence<Levels>{});
+    }
+    [[gnu::always_inline]] static B addTo(B &level, const B &carry)
+    {
+        const B next = level & carry;
+        level ^= carry;
+        return next;
+    }
+};
+
+// The places of one block towards direction o: those that fit, and their
+// overlaps.
+template <class B, int Levels>
+[[gnu::always_inline]] inline void consider(const Input &in, Best &best, int w, int o, const B &fits,
+                                            const Counter<B, Levels> &count)
+{
+    B touching = count.level[0];
+    for (int i = 1; i < Levels; ++i)
+        touching |= count.level[std::size_t(i)];
+    if (best.overlap < 0) {
+        const B blank = fits.andNot(touching);
+        if (blank.any()) {
+            const int p = earliest(blank, w, in.p0);
+            const int rank = scanRank(in, p, o);
+            if (best.blankRank < 0 || rank < best.blankRank) {
+                best.blankRank = rank;
+                best.blankBit = p;
+                best.blankDir = o;
+            }
+        }
+    }
+    if (!touching.any())
+        return;
+    // The places of the largest overlap, from the top bit down.
+    B top = touching;
+    int overlap = 0;
+    for (int i = Levels - 1; i >= 0; --i) {
+        const B t = top & count.level[std::size_t(i)];
+        if (t.any()) {
+            top = t;
+            overlap |= 1 << i;
+        }
+    }
+    if (overlap < best.overlap)
+        return;
+    const int p = earliest(top, w, in.p0);
+    const int rank = scanRank(in, p, o);
+    if (overlap > best.overlap || rank < best.rank) {
+        best.overlap = overlap;
+        best.rank = rank;
+        best.bit = p;
+        best.dir = o;
+    }
+}
+
+// One direction, with its steps as compile-time constants. Starts are taken
+// a block at a time; letter j of the start at bit p is at bit p + j * delta,
+// so for every start of a block the same word offset and shift.
+template <class B, int Levels, int dx, int dy>
+[[gnu::always_inline]] inline void scanDirection(const Input &in, Best &best)
+{
+    constexpr int o = dx < 0 ? (dy < 0 ? 4 : dy > 0 ? 5 : 0) : dx > 0 ? (dy < 0 ? 7 : dy > 0 ? 6 : 3) : (dy < 0 ? 1 : 2);
+    static_assert(xoffset[o] == dx && yoffset[o] == dy);
+    const BoardBits &bits = *in.bits;
+    const int reach = in.len - 1;
+    if ((dx != 0 && reach >= bits.hsize()) || (dy != 0 && reach >= bits.vsize()))
+        return;
+    const int delta = bits.delta(dx, dy);
+    // Starts on rows where the last letter stays on the board. Open strings
+    // are clear off the board, so a place leaving it never fits; the other
+    // starts of a block are such places.
+    const int pFirst = dy < 0 ? reach * bits.stride() : 0;
+    const int pLast = dy > 0 ? (bits.vsize() - reach) * bits.stride() - 1 : bits.cellBits() - 1;
+    for (int w = pFirst >> 6; w <= pLast >> 6; w += B::Words) {
+        // On a crowded board no place may be left after a few letters.
+        B fits = B::filled(~Mask(0));
+        bool anyFits = true;
+        for (int j = 0, offset = 0; j < in.len && anyFits; ++j, offset += delta) {
+            fits &= B::read(in.open[std::size_t(j)] + (offset >> 6), w, offset & 63);
+            anyFits = fits.any();
+        }
+        if (!anyFits)
+            continue;
+        // Every cell of a fitting place is blank or holds the word's letter,
+        // so the overlap is the count of cells holding it.
+        Counter<B, Levels> count;
+        count.level.fill(B::filled(0));
+        for (int k = 0; k < in.sharedCount; ++k) {
+            const int offset = in.sharedLetter[std::size_t(k)] * delta;
+            count.add(B::read(in.shared[std::size_t(k)] + (offset >> 6), w, offset & 63) & fits);
+        }
+        consider(in, best, w, o, fits, count);
+    }
+}
+
+template <class B, int Levels>
+[[gnu::always_inline]] inline void scanDirections(const Input &in, Best &best)
+{
+    scanDirection<B, Levels, -1, 0>(in, best);
+    scanDirection<B, Levels, 0, -1>(in, best);
+    scanDirection<B, Levels, 0, 1>(in, best);
+    scanDirection<B, Levels, 1, 0>(in, best);
+    scanDirection<B, Levels, -1, -1>(in, best);
+    scanDirection<B, Levels, -1, 1>(in, best);
+    scanDirection<B, Levels, 1, 1>(in, best);
+    scanDirection<B, Levels, 1, -1>(in, best);
+}
+
+// The counters have as many levels as the largest overlap needs: three for
+// up to seven letters on the board, the usual case, four for up to fifteen.
+template <class B>
+[[gnu::always_inline]] inline PlacementScan::Place scanAll(const Input &in)
+{
+    Best best;
+    if (in.sharedCount < 8)
+        scanDirections<B, 3>(in, best);
+    else if (in.sharedCount < 16)
+        scanDirections<B, 4>(in, best);
+    else
+        scanDirections<B, MaxLevels>(in, best);
+    if (best.overlap >= 0)
+        return {best.bit, directionFromOrdinal(best.dir)};
+    if (best.blankRank >= 0)
+        return {best.blankBit, directionFromOrdinal(best.blankDir)};
+    return {};
+}
+
+// The scan in blocks of 2, 4 or 8 words, the fewest that cover the board's
+// words in one block, up to Widest, in registers of up to R words.
+template <int R, int Widest>
+[[gnu::always_inline]] inline PlacementScan::Place scanBlocks(const Input &in)
+{
+    const int words = in.bits->words();
+    if (words <= 2 || Widest == 2)
+        return scanAll<Block<std::min(R, 2), 2 / std::min(R, 2)>>(in);
+    if (words <= 4 || Widest == 4)
+        return scanAll<Block<std::min(R, 4), 4 / std::min(R, 4)>>(in);
+    return scanAll<Block<R, 8 / R>>(in);
+}
+
+// The baseline has 16 registers of 2 words: blocks of 4 words leave enough
+// of them for the counters.
+PlacementScan::Place scanPortable(const Input &in)
+{
+    return scanBlocks<2, 4>(in);
+}
+
+#if defined(__x86_64__)
+#define LUMARRO_WIDE_PATHS 1
+__attribute__((target("avx2"))) PlacementScan::Place scanAvx2(const Input &in)
+{
+    return scanBlocks<4, 8>(in);
+}
+
+__attribute__((target("avx512f"))) PlacementScan::Place scanAvx512(const Input &in)
+{
+    return scanBlocks<8, 8>(in);
+}
+#endif
+} // namespace
+
+PlacementScan::PlacementScan()
+    : m_path(available(Path::Avx512) ? Path::Avx512 : available(Path::Avx2) ? Path::Avx2 : Path::Portable)
+{
+}
+
+bool PlacementScan::available(Path path)
+{
+    switch (path) {
+    case Path::Portable:
+        return true;
+#ifdef LUMARRO_WIDE_PATHS
+    case Path::Avx2:
+        return __builtin_cpu_supports("avx2");
+    case Path::Avx512:
+        return __builtin_cpu_supports("avx512f");
+#endif
+    default:
+        return false;
+    }
+}
+
+PlacementScan::Place PlacementScan::find(const BoardBits &bits, const QChar *word, int len, int p0, TDir d0)
+{
+    Q_ASSERT(len >= 1 && len <= std::max(bits.hsize(), bits.vsize()) && len <= MaxLetters);
+    Input in;
+    in.bits = &bits;
+    in.len = len;
+    in.p0 = p0;
+    in.d0 = ordinal(d0);
+
+    // Open strings of the distinct letters on the board; a letter on no
+    // cell may take the blank cells only. The padding of the strings stays
+    // clear as long as they keep the layout of the last call.
+    const std::size_t span = std::size_t(bits.span());
+    if (m_openPad != bits.pad() || m_openWords != bits.words() || m_open.size() < std::size_t(len) * span) {
+        m_open.assign(std::max(m_open.size(), std::size_t(len) * span), 0);
+        m_openPad = bits.pad();
+        m_openWords = bits.words();
+    }
+    std::array<QChar, MaxLetters> letters;
+    std::array<const Mask *, MaxLetters> letterOpen;
+    std::array<const Mask *, MaxLetters> letterOn;
+    int distinct = 0;
+    const Mask *blank = bits.blank();
+    for (int j = 0; j < len; ++j) {
+        int s = 0;
+        while (s < distinct && letters[std::size_t(s)] != word[j])
+            ++s;
+        if (s == distinct) {
+            const Mask *on = bits.find(word[j]);
+            letters[std::size_t(s)] = word[j];
+            letterOn[std::size_t(s)] = on;
+            letterOpen[std::size_t(s)] = blank;
+            if (on) {
+                Mask *open = m_open.data() + std::size_t(s) * span + std::size_t(bits.pad());
+                for (int w = 0; w < bits.words(); ++w)
+                    open[w] = blank[w] | on[w];
+                letterOpen[std::size_t(s)] = open;
+            }
+            ++distinct;
+        }
+        in.open[std::size_t(j)] = letterOpen[std::size_t(s)];
+        if (const Mask *on = letterOn[std::size_t(s)]) {
+            in.shared[std::size_t(in.sharedCount)] = on;
+            in.sharedLetter[std::size_t(in.sharedCount++)] = j;
+        }
+    }
+
+    switch (m_path) {
+#ifdef LUMARRO_WIDE_PATHS
+    case Path::Avx2:
+        return scanAvx2(in);
+    case Path::Avx512:
+        return scanAvx512(in);
+#endif
+    default:
+        return scanPortable(in);
+    }
+}

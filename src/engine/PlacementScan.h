@@ -1,0 +1,62 @@
+#pragma once
+
+#include "BoardBits.h"
+#include "TDir.h"
+
+#include <QChar>
+
+#include <vector>
+
+// Finds the place where a word shares the most letters with the board,
+// testing every start cell and direction on the board's bit strings: a
+// direction is a fixed distance between the bits of neighbouring letters, so
+// one shifted read tests a letter of the word for a whole row of starts at
+// once.
+//
+// The scan order is that of a walk over every cell from a start cell onwards,
+// row after row with wrap-around, trying at each cell every direction from a
+// first direction onwards in ordinal order. The best place is the one of the
+// largest overlap, the earliest in that order among equals; when no place
+// shares a letter, the earliest place of blank cells.
+//
+// The bits are worked on in blocks of 64-bit words; processors with wider
+// vector registers take larger blocks in one instruction. Every path gives
+// the same place.
+class PlacementScan
+{
+public:
+    enum class Path {
+        Portable, // the baseline instructions of the processor family
+        Avx2,     // 256-bit registers
+        Avx512,   // 512-bit registers
+    };
+
+    struct Place {
+        int bit = -1; // BoardBits::bitOf of the start cell; -1 when the word fits nowhere
+        TDir dir = TDir::West;
+    };
+
+    PlacementScan();
+
+    // The best place of the len letters at `word` when the walk starts at
+    // bit p0 with direction d0.
+    // Preconditions: 1 <= len <= max(bits.hsize(), bits.vsize()) and
+    // len <= 64; p0 is the bit of a cell of the playing area.
+    Place find(const BoardBits &bits, const QChar *word, int len, int p0, TDir d0);
+
+    // Whether this processor runs the path.
+    static bool available(Path path);
+    // The path find takes: at first the widest available one.
+    Path path() const { return m_path; }
+    // Precondition: available(path).
+    void setPath(Path path) { m_path = path; }
+
+private:
+    Path m_path;
+    // Per distinct letter of the word, the cells it may take (blank ones and
+    // those holding it), laid out as BoardBits strings of pad() and words()
+    // as below.
+    std::vector<BoardBits::Mask> m_open;
+    int m_openPad = -1;
+    int m_openWords = -1;
+};
