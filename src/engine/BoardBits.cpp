@@ -20,10 +20,12 @@ void BoardBits::read(const Board &board)
     // without moving them.
     m_charBits.reserve(std::size_t(span()) * 32);
     m_slotByLow.fill(-1);
+    m_blankCount = 0;
     for (int x = 1; x <= m_hsize; ++x)
         for (int y = 1; y <= m_vsize; ++y) {
             const QChar c = board.ch(x, y);
             const int p = bitOf(x, y);
+            m_blankCount += c == u' ';
             Mask *bits = c == u' ' ? m_blank.data() + m_pad : bitsFor(c);
             bits[p >> 6] |= Mask(1) << (p & 63);
         }
@@ -33,6 +35,7 @@ void BoardBits::change(int x, int y, QChar before, QChar after)
 {
     if (before == after)
         return;
+    m_blankCount += int(after == u' ') - int(before == u' ');
     const int p = bitOf(x, y);
     const Mask bit = Mask(1) << (p & 63);
     (before == u' ' ? m_blank.data() + m_pad : bitsFor(before))[p >> 6] &= ~bit;
@@ -50,15 +53,11 @@ BoardBits::Mask *BoardBits::bitsFor(QChar c)
     return m_charBits.data() + (m_charBits.size() - std::size_t(span())) + m_pad;
 }
 
-const BoardBits::Mask *BoardBits::find(QChar c) const
+// Characters that share their low byte with another on the board.
+const BoardBits::Mask *BoardBits::findAmongSharedLowBytes(QChar c) const
 {
-    auto bitsOf = [this](std::size_t i) { return m_charBits.data() + i * std::size_t(span()) + m_pad; };
-    const std::int16_t slot = m_slotByLow[c.unicode() & 0xFF];
-    if (slot >= 0)
-        return m_chars[std::size_t(slot)] == c ? bitsOf(std::size_t(slot)) : nullptr;
-    if (slot == -2)
-        for (std::size_t i = 0; i < m_chars.size(); ++i)
-            if (m_chars[i] == c)
-                return bitsOf(i);
+    for (std::size_t i = 0; i < m_chars.size(); ++i)
+        if (m_chars[i] == c)
+            return bitsAt(i);
     return nullptr;
 }

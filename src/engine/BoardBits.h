@@ -36,6 +36,7 @@ public:
     int cellBits() const { return m_stride * m_vsize; }
     int words() const { return m_words; }
     int pad() const { return m_pad; }
+    int blankCount() const { return m_blankCount; }
     int span() const { return m_pad + m_words + m_pad; } // words per string
     int bitOf(int x, int y) const { return (y - 1) * m_stride + (x - 1); }
     QPoint cellOf(int bit) const { return QPoint(bit % m_stride + 1, bit / m_stride + 1); }
@@ -45,7 +46,13 @@ public:
     // Word 0 of a string (its padding lies before and after).
     const Mask *blank() const { return m_blank.data() + m_pad; }
     // The cells holding c, or nullptr when none does.
-    const Mask *find(QChar c) const;
+    const Mask *find(QChar c) const
+    {
+        const std::int16_t slot = m_slotByLow[c.unicode() & 0xFF];
+        if (slot >= 0)
+            return m_chars[std::size_t(slot)] == c ? bitsAt(std::size_t(slot)) : nullptr;
+        return slot == -1 ? nullptr : findAmongSharedLowBytes(c);
+    }
     // A string with no bit set.
     const Mask *none() const { return m_none.data() + m_pad; }
 
@@ -56,12 +63,15 @@ public:
 
 private:
     Mask *bitsFor(QChar c);
+    const Mask *bitsAt(std::size_t i) const { return m_charBits.data() + i * std::size_t(span()) + m_pad; }
+    const Mask *findAmongSharedLowBytes(QChar c) const;
 
     int m_hsize = 0;
     int m_vsize = 0;
     int m_stride = 1;
     int m_words = 0;
     int m_pad = 0;
+    int m_blankCount = 0;
     std::vector<Mask> m_blank;
     std::vector<Mask> m_none;
     std::vector<QChar> m_chars;

@@ -41,10 +41,16 @@ struct Block {
             (f(std::integral_constant<std::size_t, I>{}), ...);
         }(std::make_index_sequence<K>{});
     }
-    [[gnu::always_inline]] static Block filled(Mask m)
+    [[gnu::always_inline]] static Block zeros()
     {
         Block b;
-        each([&](auto i) { b.v[i] = Vec<R>{} | m; });
+        each([&](auto i) { b.v[i] = Vec<R>{}; });
+        return b;
+    }
+    [[gnu::always_inline]] static Block ones()
+    {
+        Block b;
+        each([&](auto i) { b.v[i] = ~Vec<R>{}; });
         return b;
     }
     // The words from bit 64 * w + offset onwards, where `from` is a string
@@ -110,19 +116,30 @@ template <class B>
     return a;
 }
 
-// What the scan of one word needs. Letter j of the word may take the cells
-// of open[j]; the letters on some cell of the board are the sharedCount
-// letters sharedLetter[k] (their place in the word), held by the cells of
-// shared[k]. Every pointer is word 0 of a BoardBits string, padding included.
+template <class B>
+[[gnu::always_inline]] inline B operator|(B a, const B &b)
+{
+    a |= b;
+    return a;
+}
+
+// What the scan of one word needs: the letters of the word on some cell of
+// the board, onCount of them, are onLetter[k] (their place in the word),
+// held by the cells of on[k]; the others, offCount of them, are offLetter[k].
+// Every pointer is word 0 of a BoardBits string, padding included.
 struct Input {
     const BoardBits *bits = nullptr;
+    const Mask *blank = nullptr;
     int len = 0;
     int p0 = 0;
     int d0 = 0;
-    int sharedCount = 0;
-    std::array<const Mask *, MaxLetters> open;
-    std::array<const Mask *, MaxLetters> shared;
-    std::array<int, MaxLetters> sharedLetter;
+    int onCount = 0;
+    int offCount = 0;
+    bool crowded = false; // onOpen is set only on a crowded board
+    std::array<const Mask *, MaxLetters> on;
+    std::array<const Mask *, MaxLetters> onOpen; // cells blank or holding on[k]'s letter
+    std::array<int, MaxLetters> onLetter;
+    std::array<int, MaxLetters> offLetter;
 };
 
 // The best place so far, and the earliest place of blank cells, taken only
@@ -188,17 +205,15 @@ struct Counter {
     }
 };
 
-// The places of one block towards direction o: those that fit, and their
-// overlaps.
+// The places of one block towards direction o: those that fit; among them
+// those whose letters on the board all meet blank cells; and per place the
+// number of blank cells those letters meet.
 template <class B, int Levels>
-[[gnu::always_inline]] inline void consider(const Input &in, Best &best, int w, int o, const B &fits,
-                                            const Counter<B, Levels> &count)
+[[gnu::always_inline]] inline void consider(const Input &in, Best &best, int w, int o, const B &fits, const B &allBlank,
+                                            const Counter<B, Levels> &blanks)
 {
-    B touching = count.level[0];
-    for (int i = 1; i < Levels; ++i)
-        touching |= count.level[std::size_t(i)];
     if (best.overlap < 0) {
-        const B blank = fits.andNot(touching);
+        const B blank = fits & allBlank;
         if (blank.any()) {
             const int p = earliest(blank, w, in.p0);
             const int rank = scanRank(in, p, o);
@@ -209,18 +224,20 @@ template <class B, int Levels>
             }
         }
     }
+    const B touching = fits.andNot(allBlank);
     if (!touching.any())
         return;
-    // The places of the largest overlap, from the top bit down.
+    // The places of the fewest blank cells, from the top bit down.
     B top = touching;
-    int overlap = 0;
+    int fewest = 0;
     for (int i = Levels - 1; i >= 0; --i) {
-        const B t = top & count.level[std::size_t(i)];
-        if (t.any()) {
+        const B t = top.andNot(blanks.level[std::size_t(i)]);
+        if (t.any())
             top = t;
-            overlap |= 1 << i;
-        }
+        else
+            fewest |= 1 << i;
     }
+    const int overlap = in.onCount - fewest;
     if (overlap < best.overlap)
         return;
     const int p = earliest(top, w, in.p0);
@@ -236,7 +253,7 @@ template <class B, int Levels>
 // One direction, with its steps as compile-time constants. Starts are taken
 // a block at a time; letter j of the start at bit p is at bit p + j * delta,
 // so for every start of a block the same word offset and shift.
-template <class B, int Levels, int dx, int dy>
+template <class B, int Levels, bool OpenFirst, int dx, int dy>
 [[gnu::always_inline]] inline void scanDirection(const Input &in, Best &best)
 {
     constexpr int o = dx < 0 ? (dy < 0 ? 4 : dy > 0 ? 5 : 0) : dx > 0 ? (dy < 0 ? 7 : dy > 0 ? 6 : 3) : (dy < 0 ? 1 : 2);
@@ -246,55 +263,93 @@ template <class B, int Levels, int dx, int dy>
     if ((dx != 0 && reach >= bits.hsize()) || (dy != 0 && reach >= bits.vsize()))
         return;
     const int delta = bits.delta(dx, dy);
-    // Starts on rows where the last letter stays on the board. Open strings
+    // Starts on rows where the last letter stays on the board. The strings
     // are clear off the board, so a place leaving it never fits; the other
     // starts of a block are such places.
     const int pFirst = dy < 0 ? reach * bits.stride() : 0;
     const int pLast = dy > 0 ? (bits.vsize() - reach) * bits.stride() - 1 : bits.cellBits() - 1;
     for (int w = pFirst >> 6; w <= pLast >> 6; w += B::Words) {
-        // On a crowded board no place may be left after a few letters.
-        B fits = B::filled(~Mask(0));
+        // A place fits when each letter meets a blank cell or its own letter.
+        // The letters on no cell come first: they need blank cells, and on a
+        // crowded board no place may be left after a few of them.
+        B fits = B::ones();
         bool anyFits = true;
-        for (int j = 0, offset = 0; j < in.len && anyFits; ++j, offset += delta) {
-            fits &= B::read(in.open[std::size_t(j)] + (offset >> 6), w, offset & 63);
+        for (int k = 0; k < in.offCount && anyFits; ++k) {
+            const int offset = in.offLetter[std::size_t(k)] * delta;
+            fits &= B::read(in.blank + (offset >> 6), w, offset & 63);
             anyFits = fits.any();
         }
-        if (!anyFits)
-            continue;
-        // Every cell of a fitting place is blank or holds the word's letter,
-        // so the overlap is the count of cells holding it.
-        Counter<B, Levels> count;
-        count.level.fill(B::filled(0));
-        for (int k = 0; k < in.sharedCount; ++k) {
-            const int offset = in.sharedLetter[std::size_t(k)] * delta;
-            count.add(B::read(in.shared[std::size_t(k)] + (offset >> 6), w, offset & 63) & fits);
+        // At a place that fits, a letter on the board shares its cell unless
+        // the cell is blank, so the overlap is the number of those letters
+        // less the number of blank cells they meet.
+        B allBlank = B::ones();
+        Counter<B, Levels> blanks;
+        blanks.level.fill(B::zeros());
+        if constexpr (OpenFirst) {
+            // On a crowded board most places are ruled out by a letter or
+            // two: those read one string each, and the blank cells are
+            // counted only for the places left.
+            for (int k = 0; k < in.onCount && anyFits; ++k) {
+                const int offset = in.onLetter[std::size_t(k)] * delta;
+                fits &= B::read(in.onOpen[std::size_t(k)] + (offset >> 6), w, offset & 63);
+                anyFits = fits.any();
+            }
+            if (!anyFits)
+                continue;
+            for (int k = 0; k < in.onCount; ++k) {
+                const int offset = in.onLetter[std::size_t(k)] * delta;
+                const B blank = B::read(in.blank + (offset >> 6), w, offset & 63);
+                allBlank &= blank;
+                blanks.add(blank);
+            }
+        } else {
+            for (int k = 0; k < in.onCount && anyFits; ++k) {
+                const int offset = in.onLetter[std::size_t(k)] * delta;
+                const B blank = B::read(in.blank + (offset >> 6), w, offset & 63);
+                fits &= blank | B::read(in.on[std::size_t(k)] + (offset >> 6), w, offset & 63);
+                allBlank &= blank;
+                blanks.add(blank);
+                anyFits = fits.any();
+            }
+            if (!anyFits)
+                continue;
         }
-        consider(in, best, w, o, fits, count);
+        consider(in, best, w, o, fits, allBlank, blanks);
     }
+}
+
+template <class B, int Levels, bool OpenFirst>
+[[gnu::always_inline]] inline void scanDirections(const Input &in, Best &best)
+{
+    scanDirection<B, Levels, OpenFirst, -1, 0>(in, best);
+    scanDirection<B, Levels, OpenFirst, 0, -1>(in, best);
+    scanDirection<B, Levels, OpenFirst, 0, 1>(in, best);
+    scanDirection<B, Levels, OpenFirst, 1, 0>(in, best);
+    scanDirection<B, Levels, OpenFirst, -1, -1>(in, best);
+    scanDirection<B, Levels, OpenFirst, -1, 1>(in, best);
+    scanDirection<B, Levels, OpenFirst, 1, 1>(in, best);
+    scanDirection<B, Levels, OpenFirst, 1, -1>(in, best);
 }
 
 template <class B, int Levels>
 [[gnu::always_inline]] inline void scanDirections(const Input &in, Best &best)
 {
-    scanDirection<B, Levels, -1, 0>(in, best);
-    scanDirection<B, Levels, 0, -1>(in, best);
-    scanDirection<B, Levels, 0, 1>(in, best);
-    scanDirection<B, Levels, 1, 0>(in, best);
-    scanDirection<B, Levels, -1, -1>(in, best);
-    scanDirection<B, Levels, -1, 1>(in, best);
-    scanDirection<B, Levels, 1, 1>(in, best);
-    scanDirection<B, Levels, 1, -1>(in, best);
+    if (in.crowded)
+        scanDirections<B, Levels, true>(in, best);
+    else
+        scanDirections<B, Levels, false>(in, best);
 }
 
-// The counters have as many levels as the largest overlap needs: three for
-// up to seven letters on the board, the usual case, four for up to fifteen.
+// The counters have as many levels as the number of the word's letters on
+// the board needs: three for up to seven, the usual case, four for up to
+// fifteen.
 template <class B>
 [[gnu::always_inline]] inline PlacementScan::Place scanAll(const Input &in)
 {
     Best best;
-    if (in.sharedCount < 8)
+    if (in.onCount < 8)
         scanDirections<B, 3>(in, best);
-    else if (in.sharedCount < 16)
+    else if (in.onCount < 16)
         scanDirections<B, 4>(in, best);
     else
         scanDirections<B, MaxLevels>(in, best);
@@ -364,46 +419,48 @@ PlacementScan::Place PlacementScan::find(const BoardBits &bits, const QChar *wor
 {
     Q_ASSERT(len >= 1 && len <= std::max(bits.hsize(), bits.vsize()) && len <= MaxLetters);
     Input in;
+    std::array<const Mask *, MaxLetters> lettersOn;
     in.bits = &bits;
     in.len = len;
     in.p0 = p0;
     in.d0 = ordinal(d0);
 
-    // Open strings of the distinct letters on the board; a letter on no
-    // cell may take the blank cells only. The padding of the strings stays
-    // clear as long as they keep the layout of the last call.
+    // Per distinct letter on the board, the cells it may take: blank ones
+    // and those holding it. The padding of the strings stays clear as long
+    // as they keep the layout of the last call.
     const std::size_t span = std::size_t(bits.span());
     if (m_openPad != bits.pad() || m_openWords != bits.words() || m_open.size() < std::size_t(len) * span) {
         m_open.assign(std::max(m_open.size(), std::size_t(len) * span), 0);
         m_openPad = bits.pad();
         m_openWords = bits.words();
     }
-    std::array<QChar, MaxLetters> letters;
-    std::array<const Mask *, MaxLetters> letterOpen;
-    std::array<const Mask *, MaxLetters> letterOn;
-    int distinct = 0;
-    const Mask *blank = bits.blank();
+    in.blank = bits.blank();
+    // A board whose cells are mostly taken.
+    in.crowded = bits.blankCount() * 10 < bits.hsize() * bits.vsize() * 3;
+    std::array<const Mask *, MaxLetters> opens;
     for (int j = 0; j < len; ++j) {
-        int s = 0;
-        while (s < distinct && letters[std::size_t(s)] != word[j])
-            ++s;
-        if (s == distinct) {
-            const Mask *on = bits.find(word[j]);
-            letters[std::size_t(s)] = word[j];
-            letterOn[std::size_t(s)] = on;
-            letterOpen[std::size_t(s)] = blank;
-            if (on) {
-                Mask *open = m_open.data() + std::size_t(s) * span + std::size_t(bits.pad());
+        // A repeated letter is looked up once.
+        int i = j - 1;
+        while (i >= 0 && word[i] != word[j])
+            --i;
+        const Mask *on = i >= 0 ? lettersOn[std::size_t(i)] : bits.find(word[j]);
+        lettersOn[std::size_t(j)] = on;
+        if (in.crowded && on) {
+            if (i < 0) {
+                Mask *open = m_open.data() + std::size_t(j) * span + std::size_t(bits.pad());
                 for (int w = 0; w < bits.words(); ++w)
-                    open[w] = blank[w] | on[w];
-                letterOpen[std::size_t(s)] = open;
+                    open[w] = in.blank[w] | on[w];
+                opens[std::size_t(j)] = open;
+            } else {
+                opens[std::size_t(j)] = opens[std::size_t(i)];
             }
-            ++distinct;
         }
-        in.open[std::size_t(j)] = letterOpen[std::size_t(s)];
-        if (const Mask *on = letterOn[std::size_t(s)]) {
-            in.shared[std::size_t(in.sharedCount)] = on;
-            in.sharedLetter[std::size_t(in.sharedCount++)] = j;
+        if (on) {
+            in.on[std::size_t(in.onCount)] = on;
+            in.onOpen[std::size_t(in.onCount)] = opens[std::size_t(j)];
+            in.onLetter[std::size_t(in.onCount++)] = j;
+        } else {
+            in.offLetter[std::size_t(in.offCount++)] = j;
         }
     }
 

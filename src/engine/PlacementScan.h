@@ -53,9 +53,8 @@ public:
 
 private:
     Path m_path;
-    // Per distinct letter of the word, the cells it may take (blank ones and
-    // those holding it), laid out as BoardBits strings of pad() and words()
-    // as below.
+    // Per letter of the word on the board, the cells it may take, laid out
+    // as BoardBits strings of the pad() and words() below.
     std::vector<BoardBits::Mask> m_open;
     int m_openPad = -1;
     int m_openWords = -1;
