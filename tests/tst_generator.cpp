@@ -348,36 +348,14 @@ void TestGenerator::placementMatchesPlainExhaustiveScan()
         const int x0 = 1 + dice.below(h);
         const int y0 = 1 + dice.below(v);
 
-        // The plain scan, written out here from the rules.
-        int best = -1;
-        int bx = 0;
-        int by = 0;
+        QPoint best;
         int bd = 0;
-        for (int n = 0; n < h * v; ++n) {
-            const int x = 1 + (x0 - 1 + n) % h;
-            const int y = 1 + (y0 - 1 + (x0 - 1 + n) / h) % v;
-            for (int i = 0; i < 8; ++i) {
-                const int d = (d0 + i) % 8;
-                int dx = 0;
-                int dy = 0;
-                PuzzleChecker::step(TDir(d), dx, dy);
-                const QString there = PuzzleChecker::read(board, x, y, dx, dy, len);
-                if (there.isEmpty())
-                    continue;
-                int overlap = 0;
-                for (int k = 0; k < len && overlap >= 0; ++k)
-                    overlap = there[k] == word[k] ? overlap + 1 : (there[k] == u' ' ? overlap : -1);
-                if (overlap > best) {
-                    best = overlap;
-                    bx = x;
-                    by = y;
-                    bd = d;
-                }
-            }
-        }
+        plainBestPlace(board, word, x0, y0, d0, best, bd);
+        const int bx = best.x();
+        const int by = best.y();
         // At the best place the word must read only there; otherwise it is left out.
         bool readsOnce = false;
-        if (best >= 0) {
+        if (bx > 0) {
             Board laid = board;
             int dx = 0;
             int dy = 0;
