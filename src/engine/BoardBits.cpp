@@ -13,7 +13,6 @@ void BoardBits::read(const Board &board)
     const int longest = std::max(m_hsize, m_vsize);
     m_pad = (std::max(longest - 1, 0) * (m_stride + 1) + 63) / 64 + BlockWords + 1;
     m_blank.assign(std::size_t(span()), 0);
-    m_none.assign(std::size_t(span()), 0);
     m_chars.clear();
     m_charBits.clear();
     // Room for the strings of a board of up to 32 distinct characters

@@ -53,13 +53,6 @@ public:
             return m_chars[std::size_t(slot)] == c ? bitsAt(std::size_t(slot)) : nullptr;
         return slot == -1 ? nullptr : findAmongSharedLowBytes(c);
     }
-    // A string with no bit set.
-    const Mask *none() const { return m_none.data() + m_pad; }
-
-    // The 64 bits from bit 64 * w + offset onwards, where `from` is a string
-    // already advanced by offset / 64 words and s is offset % 64.
-    static Mask wordAt(const Mask *from, int w, int s) { return (from[w] >> s) | ((from[w + 1] << 1) << (63 - s)); }
-    static int bitAt(const Mask *bits, int bit) { return int((bits[bit >> 6] >> (bit & 63)) & 1); }
 
 private:
     Mask *bitsFor(QChar c);
@@ -73,7 +66,6 @@ private:
     int m_pad = 0;
     int m_blankCount = 0;
     std::vector<Mask> m_blank;
-    std::vector<Mask> m_none;
     std::vector<QChar> m_chars;
     std::vector<Mask> m_charBits;                 // span() words per character of m_chars
     std::array<std::int16_t, 256> m_slotByLow{}; // low byte -> index, -1 none, -2 several

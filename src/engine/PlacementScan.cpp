@@ -54,8 +54,8 @@ struct Block {
         return b;
     }
     // The words from bit 64 * w + offset onwards, where `from` is a string
-    // advanced by offset / 64 words and s is offset % 64 (see
-    // BoardBits::wordAt).
+    // advanced by offset / 64 words and s is offset % 64: each word is the
+    // one below shifted down by s, topped up from the next one.
     [[gnu::always_inline]] static Block read(const Mask *from, int w, int s)
     {
         Block b;

@@ -29,7 +29,7 @@ GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const WordSequence &words
 {
     m_puzzle = GeneratedPuzzle{};
     m_readings.clear();
-    readMasks();
+    m_bits.read(m_board);
     std::array<int, 224> weights{};
     const qsizetype limit = std::min<qsizetype>(settings.maxWords, words.size());
 
@@ -226,14 +226,9 @@ bool WordSearchGenerator::takeWeightedLetter(int x, int y)
     return false;
 }
 
-void WordSearchGenerator::readMasks()
-{
-    m_bits.read(m_board);
-}
-
 bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool UpdateUsed)
 {
-    readMasks();
+    m_bits.read(m_board);
     return placeBest(AWord, AWordLen, UpdateUsed);
 }
 

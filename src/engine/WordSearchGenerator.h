@@ -63,7 +63,8 @@ public:
 
     // Writes the letters and, when recording, records the word; it does not
     // check readings (WS_CanPlace does).
-    // Precondition: the board's bit strings match the board (see readMasks).
+    // Precondition: the board's bit strings match the board (they are read
+    // when a generation starts and by WS_CanPlace).
     void addword(TDir dir, const QString &w, QPoint P, bool UpdateUsed);
 
     static QString solutionLine(const QString &word, QPoint start, TDir dir);
@@ -72,7 +73,6 @@ public:
 private:
     // WS_CanPlace on the board's bit strings, which must match the board.
     bool placeBest(const QString &AWord, int AWordLen, bool UpdateUsed);
-    void readMasks();
 
     static bool lengthAllowed(qsizetype len, const GeneratorSettings &settings);
     QChar drawLetterOtherThan(QChar avoid);
