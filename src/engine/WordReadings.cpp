@@ -18,8 +18,8 @@ void WordReadings::clear()
 {
     for (const Entry &e : m_words) {
         if (e.text.size() >= 2) {
-            m_byFirstPair[pairBucket(e.text[0].unicode(), e.text[1].unicode())] = -1;
-            m_byLastPair[pairBucket(e.text.back().unicode(), e.text[e.text.size() - 2].unicode())] = -1;
+            m_byFirstPair[firstPairBucket(e.text)] = -1;
+            m_byLastPair[lastPairBucket(e.text)] = -1;
         }
     }
     m_words.clear();
@@ -81,10 +81,10 @@ void WordReadings::add(const QString &word, QPoint start, TDir dir)
     m_longest = std::max(m_longest, int(word.size()));
     if (word.size() >= 2) {
         Entry &e = m_words.back();
-        int &byFirst = m_byFirstPair[pairBucket(word[0].unicode(), word[1].unicode())];
+        int &byFirst = m_byFirstPair[firstPairBucket(word)];
         e.nextByFirst = byFirst;
         byFirst = id;
-        int &byLast = m_byLastPair[pairBucket(word.back().unicode(), word[word.size() - 2].unicode())];
+        int &byLast = m_byLastPair[lastPairBucket(word)];
         e.nextByLast = byLast;
         byLast = id;
     }
@@ -113,8 +113,8 @@ void WordReadings::removeLast()
     }
     const Entry &e = m_words.back();
     if (e.text.size() >= 2) {
-        m_byFirstPair[pairBucket(e.text[0].unicode(), e.text[1].unicode())] = e.nextByFirst;
-        m_byLastPair[pairBucket(e.text.back().unicode(), e.text[e.text.size() - 2].unicode())] = e.nextByLast;
+        m_byFirstPair[firstPairBucket(e.text)] = e.nextByFirst;
+        m_byLastPair[lastPairBucket(e.text)] = e.nextByLast;
     }
     m_words.pop_back();
     m_longest = 0;

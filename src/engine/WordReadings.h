@@ -131,6 +131,13 @@ private:
     // by their last two read backwards, hashed: per bucket the latest word.
     static constexpr int PairBuckets = 256;
     static std::size_t pairBucket(char16_t a, char16_t b) { return ((a * 31u + b) * 2654435761u) >> 24; }
+    // The buckets of a word's first two letters and of its last two read
+    // backwards. Precondition: the word has two letters or more.
+    static std::size_t firstPairBucket(const QString &w) { return pairBucket(w[0].unicode(), w[1].unicode()); }
+    static std::size_t lastPairBucket(const QString &w)
+    {
+        return pairBucket(w.back().unicode(), w[w.size() - 2].unicode());
+    }
     std::array<int, PairBuckets> m_byFirstPair;
     std::array<int, PairBuckets> m_byLastPair;
     int m_longest = 0; // letters in the longest word
