@@ -72,12 +72,7 @@ void ThemeSelection::selectAgain()
         if (!rows.isEmpty())
             rows = ascending(rows, m_entries.size());
     m_WordsClues = m_wordlistname[0].isEmpty() ? 0 : 1;
-    shuffle();
-    if (m_wordlistname[0].isEmpty())
-        m_Memo1.clear();
-    else
-        m_Memo1 = m_Words[0];
-    emit themeReady();
+    shuffleLoaded();
 }
 
 CompactStringList ThemeSelection::activeEntries() const
@@ -94,11 +89,8 @@ void ThemeSelection::LoadWordList()
     m_entries = activeEntries();
     for (int slot = 0; slot < 2; ++slot) {
         m_Words[slot].clear();
-        if (m_wordlistname[slot].isEmpty()) {
-            if (slot == 0)
-                m_Memo1.clear();
+        if (m_wordlistname[slot].isEmpty())
             continue;
-        }
         qsizetype longest = 0;
         QList<quint32> rows = WordListPreparation::preparedRows(m_entries, m_importedtheme, longest);
         if (slot == 0) {
@@ -107,10 +99,7 @@ void ThemeSelection::LoadWordList()
         }
         m_Words[slot] = std::move(rows);
     }
-    shuffle();
-    if (!m_wordlistname[0].isEmpty())
-        m_Memo1 = m_Words[0]; // shared until the next shuffle
-    emit themeReady();
+    shuffleLoaded();
 }
 
 PreparedList ThemeSelection::WordsClues() const
@@ -122,6 +111,16 @@ PreparedList ThemeSelection::WordsClues() const
     for (int load = 0; load < m_WordsClues; ++load)
         rows.append(kept);
     return PreparedList(m_entries, std::move(rows), PreparedList::Part::WordAndClue);
+}
+
+void ThemeSelection::shuffleLoaded()
+{
+    shuffle();
+    if (m_wordlistname[0].isEmpty())
+        m_Memo1.clear();
+    else
+        m_Memo1 = m_Words[0]; // shared until the next shuffle
+    emit themeReady();
 }
 
 void ThemeSelection::shuffle()

@@ -76,6 +76,9 @@ signals:
 
 private:
     void clearLists();
+    // The end of a load: the lists shuffled, Memo1 keeping that order, then
+    // themeReady().
+    void shuffleLoaded();
     CompactStringList activeEntries() const;
 
     Random &m_random;
