@@ -250,14 +250,14 @@ template <class B, int Levels>
     }
 }
 
-// One direction, with its steps as compile-time constants. Starts are taken
-// a block at a time; letter j of the start at bit p is at bit p + j * delta,
-// so for every start of a block the same word offset and shift.
-template <class B, int Levels, bool OpenFirst, int dx, int dy>
-[[gnu::always_inline]] inline void scanDirection(const Input &in, Best &best)
+// One direction. Starts are taken a block at a time; letter j of the start
+// at bit p is at bit p + j * delta, so for every start of a block the same
+// word offset and shift.
+template <class B, int Levels, bool OpenFirst>
+[[gnu::always_inline]] inline void scanDirection(const Input &in, Best &best, int o)
 {
-    constexpr int o = dx < 0 ? (dy < 0 ? 4 : dy > 0 ? 5 : 0) : dx > 0 ? (dy < 0 ? 7 : dy > 0 ? 6 : 3) : (dy < 0 ? 1 : 2);
-    static_assert(xoffset[o] == dx && yoffset[o] == dy);
+    const int dx = xoffset[std::size_t(o)];
+    const int dy = yoffset[std::size_t(o)];
     const BoardBits &bits = *in.bits;
     const int reach = in.len - 1;
     if ((dx != 0 && reach >= bits.hsize()) || (dy != 0 && reach >= bits.vsize()))
@@ -318,17 +318,14 @@ template <class B, int Levels, bool OpenFirst, int dx, int dy>
     }
 }
 
+// The directions in a loop rather than unrolled: the scan runs a few dozen
+// times per puzzle, often with the code out of the caches, so one copy of
+// the loop body costs less than eight.
 template <class B, int Levels, bool OpenFirst>
 [[gnu::always_inline]] inline void scanDirections(const Input &in, Best &best)
 {
-    scanDirection<B, Levels, OpenFirst, -1, 0>(in, best);
-    scanDirection<B, Levels, OpenFirst, 0, -1>(in, best);
-    scanDirection<B, Levels, OpenFirst, 0, 1>(in, best);
-    scanDirection<B, Levels, OpenFirst, 1, 0>(in, best);
-    scanDirection<B, Levels, OpenFirst, -1, -1>(in, best);
-    scanDirection<B, Levels, OpenFirst, -1, 1>(in, best);
-    scanDirection<B, Levels, OpenFirst, 1, 1>(in, best);
-    scanDirection<B, Levels, OpenFirst, 1, -1>(in, best);
+    for (int o = 0; o < DirectionCount; ++o)
+        scanDirection<B, Levels, OpenFirst>(in, best, o);
 }
 
 template <class B, int Levels>
