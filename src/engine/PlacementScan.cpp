@@ -303,15 +303,18 @@ template <class B, int Levels, bool OpenFirst>
                 blanks.add(blank);
             }
         } else {
-            for (int k = 0; k < in.onCount && anyFits; ++k) {
+            // On a board with room, a block of places is seldom ruled out
+            // letter by letter: the letters are all read before one test.
+            if (!anyFits)
+                continue;
+            for (int k = 0; k < in.onCount; ++k) {
                 const int offset = in.onLetter[std::size_t(k)] * delta;
                 const B blank = B::read(in.blank + (offset >> 6), w, offset & 63);
                 fits &= blank | B::read(in.on[std::size_t(k)] + (offset >> 6), w, offset & 63);
                 allBlank &= blank;
                 blanks.add(blank);
-                anyFits = fits.any();
             }
-            if (!anyFits)
+            if (!fits.any())
                 continue;
         }
         consider(in, best, w, o, fits, allBlank, blanks);
