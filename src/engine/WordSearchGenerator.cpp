@@ -32,6 +32,9 @@ GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const WordSequence &words
     m_bits.read(m_board);
     std::array<int, 224> weights{};
     const qsizetype limit = std::min<qsizetype>(settings.maxWords, words.size());
+    m_puzzle.solutionLines.reserve(limit);
+    m_puzzle.placementLines.reserve(limit);
+    m_puzzle.usedwords.reserve(limit);
 
     // First pass: every listed word once, in list order, until the limit is
     // reached; words are read only that far.
@@ -46,7 +49,6 @@ GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const WordSequence &words
             continue;
         if (!placeBest(word, int(word.size()), true))
             continue;
-        m_puzzle.wordList.append(word);
         for (QChar c : word) {
             if (c.unicode() >= FirstWeightedCode && c.unicode() <= LastWeightedCode)
                 ++weights[c.unicode() - FirstWeightedCode];
@@ -54,15 +56,25 @@ GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const WordSequence &words
     }
 
     // The word list is shown sorted; the start cells travel with their words.
-    std::stable_sort(m_puzzle.usedwords.begin(), m_puzzle.usedwords.end(),
-                     [](const TUsed &a, const TUsed &b) { return WordCollator::instance().lessThan(a.word, b.word); });
-    m_puzzle.wordList.clear();
+    sortUsedWords();
+    m_puzzle.wordList.reserve(m_puzzle.usedwords.size());
     for (const TUsed &u : std::as_const(m_puzzle.usedwords))
         m_puzzle.wordList.append(u.word);
 
     addDecoys(settings);
     fill(weights);
     return m_puzzle;
+}
+
+// A stable insertion sort that finds each place by halving: as few
+// comparisons as a merge sort on a list of a puzzle's size, and far less
+// code to bring into the caches for a sort run once per puzzle.
+void WordSearchGenerator::sortUsedWords()
+{
+    const auto less = [](const TUsed &a, const TUsed &b) { return WordCollator::instance().lessThan(a.word, b.word); };
+    const auto begin = m_puzzle.usedwords.begin();
+    for (auto next = begin; next != m_puzzle.usedwords.end(); ++next)
+        std::rotate(std::upper_bound(begin, next, *next, less), next, next + 1);
 }
 
 QChar WordSearchGenerator::drawLetterOtherThan(QChar avoid)

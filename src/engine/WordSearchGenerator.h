@@ -75,6 +75,8 @@ private:
     bool placeBest(const QString &AWord, int AWordLen, bool UpdateUsed);
 
     static bool lengthAllowed(qsizetype len, const GeneratorSettings &settings);
+    // Orders the recorded words as the word list shows them (stable).
+    void sortUsedWords();
     QChar drawLetterOtherThan(QChar avoid);
     void addDecoys(const GeneratorSettings &settings);
     bool createsSecondReading(TDir dir, const QString &w, QPoint P, bool recording);
