@@ -5,7 +5,11 @@
 #include "themes/ThemeCatalogue.h"
 #include "themes/WordListPreparation.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QTest>
+
+#include <algorithm>
 
 class TestWordLists : public QObject
 {
@@ -27,6 +31,7 @@ private slots:
     void catalogueListsAreCompiledIn();
     void collatorOrder_data();
     void collatorOrder();
+    void plainCapitalsOrderAsTheCollatorDoes();
 };
 
 void TestWordLists::prepareEntries_data()
@@ -271,6 +276,29 @@ void TestWordLists::collatorOrder()
     QVERIFY2(c.compare(before, after) < 0, qPrintable(before + " < " + after));
     QVERIFY2(c.compare(after, before) > 0, qPrintable(after + " > " + before));
     QCOMPARE(c.compare(before, before.toLower()), 0);
+}
+
+// Words of capitals A to Z order as the Portuguese collator orders them,
+// both ways round.
+void TestWordLists::plainCapitalsOrderAsTheCollatorDoes()
+{
+    QCollator reference(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    reference.setCaseSensitivity(Qt::CaseInsensitive);
+    QStringList plain;
+    for (const QString &w : ThemeCatalogue::entries(16)) {
+        if (!w.isEmpty() && std::all_of(w.begin(), w.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; }))
+            plain.append(w);
+    }
+    QVERIFY(plain.size() > 1000);
+    plain << "MAR" << "MARE" << "MAR" << "A" << "AA" << "Z" << "ZZZZ";
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    const WordCollator &c = WordCollator::instance();
+    for (qsizetype i = 0; i + 1 < plain.size(); ++i) {
+        const QString &a = plain[i];
+        const QString &b = plain[i + 1];
+        QVERIFY2(sign(c.compare(a, b)) == sign(reference.compare(a, b)), qPrintable(a + " / " + b));
+        QVERIFY2(sign(c.compare(b, a)) == sign(reference.compare(b, a)), qPrintable(b + " / " + a));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWordLists)

@@ -10,6 +10,16 @@ bool isJoiner(QChar c)
     return c == u'-' || c == u'\'' || c == u'\u2019';
 }
 
+bool isPlainCapital(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
+bool isPlainCapitals(const QString &s)
+{
+    return std::all_of(s.begin(), s.end(), isPlainCapital);
+}
+
 bool hasJoiner(const QString &s)
 {
     return std::any_of(s.begin(), s.end(), isJoiner);
@@ -44,6 +54,11 @@ WordCollator::WordCollator() : m_collator(QLocale(QLocale::Portuguese, QLocale::
 
 int WordCollator::compare(const QString &a, const QString &b) const
 {
+    // Capitals A to Z alone sort by their codes, a prefix first, as the
+    // collator sorts them; most listed words are such, and the generator
+    // sorts its words once per puzzle.
+    if (isPlainCapitals(a) && isPlainCapitals(b))
+        return QStringView(a).compare(QStringView(b), Qt::CaseSensitive);
     const bool aJoins = hasJoiner(a);
     const bool bJoins = hasJoiner(b);
     // Strings without joiners are compared as they are, once: the second
