@@ -60,27 +60,37 @@ void WordReadings::markTriple(const Occurrence &o)
         near |= std::uint64_t(1) << idOf(o.after);
 }
 
-std::uint64_t WordReadings::pairBits(const QString &word, bool reversed)
+std::uint64_t WordReadings::pairBits(const QString &word, std::uint64_t *backwards)
 {
-    std::uint64_t bits = 0;
+    const QChar *text = word.constData();
+    std::uint64_t forwards = 0;
+    std::uint64_t reversed = 0;
     for (qsizetype i = 0; i + 1 < word.size(); ++i) {
-        const char16_t a = word[reversed ? i + 1 : i].unicode();
-        const char16_t b = word[reversed ? i : i + 1].unicode();
-        bits |= std::uint64_t(1) << ((a * 31 + b) & 63);
+        const unsigned a = text[i].unicode();
+        const unsigned b = text[i + 1].unicode();
+        forwards |= std::uint64_t(1) << ((a * 31 + b) & 63);
+        reversed |= std::uint64_t(1) << ((b * 31 + a) & 63);
     }
-    return bits;
+    if (backwards)
+        *backwards = reversed;
+    return forwards;
 }
 
 void WordReadings::add(const QString &word, QPoint start, TDir dir)
 {
     Q_ASSERT(!word.isEmpty());
-    const int reach = int(word.size()) - 1;
+    const QChar *text = word.constData();
+    const int len = int(word.size());
+    const int reach = len - 1;
     const QPoint last(start.x() + reach * xoffset[ordinal(dir)], start.y() + reach * yoffset[ordinal(dir)]);
-    m_words.push_back(Entry{word, start, last, pairBits(word, false), pairBits(word, true)});
+    Entry &e = m_words.emplace_back();
+    e.text = word;
+    e.first = start;
+    e.last = last;
+    e.pairs = pairBits(word, &e.reversedPairs);
     const int id = int(m_words.size()) - 1;
-    m_longest = std::max(m_longest, int(word.size()));
-    if (word.size() >= 2) {
-        Entry &e = m_words.back();
+    m_longest = std::max(m_longest, len);
+    if (len >= 2) {
         int &byFirst = m_byFirstPair[firstPairBucket(word)];
         e.nextByFirst = byFirst;
         byFirst = id;
@@ -88,16 +98,18 @@ void WordReadings::add(const QString &word, QPoint start, TDir dir)
         e.nextByLast = byLast;
         byLast = id;
     }
-    for (QChar c : word)
-        takeId(c.unicode());
-    for (qsizetype k = 0; k < word.size(); ++k) {
-        const char16_t before = k > 0 ? word[k - 1].unicode() : EdgeCode;
-        const char16_t after = k + 1 < word.size() ? word[k + 1].unicode() : EdgeCode;
-        const Occurrence o{word[k].unicode(), before, after, std::int16_t(k), id, -1};
+    // Every letter takes its id before any is marked: a letter's neighbours
+    // are marked by their ids.
+    for (int k = 0; k < len; ++k)
+        takeId(text[k].unicode());
+    for (int k = 0; k < len; ++k) {
+        const char16_t before = k > 0 ? text[k - 1].unicode() : EdgeCode;
+        const char16_t after = k < reach ? text[k + 1].unicode() : EdgeCode;
+        Occurrence o{text[k].unicode(), before, after, std::int16_t(k), id, -1};
         int &latest = m_latest[bucketOf(o)];
+        o.next = latest;
+        latest = int(m_occurrences.size());
         m_occurrences.push_back(o);
-        m_occurrences.back().next = latest;
-        latest = int(m_occurrences.size()) - 1;
         markTriple(o);
     }
 }
@@ -130,7 +142,7 @@ bool WordReadings::sharesLettersInARow(const QString &word) const
 {
     // A word can only hold another if it holds all of the other's pairs of
     // neighbouring letters; the pair bits rule out most words at once.
-    const std::uint64_t mine = pairBits(word, false);
+    const std::uint64_t mine = pairBits(word);
     QString reversedWord;
     auto reversedOf = [](const QString &s) {
         QString r = s;

@@ -83,7 +83,9 @@ private:
         int nextByFirst = -1; // the word added before it in the same firstPair bucket, -1 none
         int nextByLast = -1;  // the word added before it in the same lastPair bucket, -1 none
     };
-    static std::uint64_t pairBits(const QString &word, bool reversed);
+    // One bit per hashed pair of neighbouring letters of the word; the same
+    // for the word read backwards into `backwards` when it is given.
+    static std::uint64_t pairBits(const QString &word, std::uint64_t *backwards = nullptr);
     bool isOwnCells(int word, QPoint start, QPoint end) const;
 
     // Letters are told apart by small ids taken from their low byte: Edge
