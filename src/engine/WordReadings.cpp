@@ -190,8 +190,8 @@ bool WordReadings::readsAt(const Board &board, int word, QPoint start, TDir dir)
     return true;
 }
 
-template <typename Found>
-bool WordReadings::findReadingsThrough(const Board &board, int x, int y, int skippedLine, Found &&found) const
+bool WordReadings::findReadingsThrough(const Board &board, int x, int y, int skippedLine,
+                                       std::vector<Reading> *out) const
 {
     const TSquare *cells = &board.at(0, 0);
     const qsizetype columnStride = board.columnStride();
@@ -223,8 +223,12 @@ bool WordReadings::findReadingsThrough(const Board &board, int x, int y, int ski
         const int dy = yoffset[std::size_t(d)];
         const QPoint start(x - o.index * dx, y - o.index * dy);
         // The word's own cells read it by design.
-        return !isOwnCells(o.word, start, QPoint(start.x() + reach * dx, start.y() + reach * dy))
-               && found(o.word, start, directionFromOrdinal(d));
+        if (isOwnCells(o.word, start, QPoint(start.x() + reach * dx, start.y() + reach * dy)))
+            return false;
+        if (!out)
+            return true;
+        out->push_back(Reading{o.word, start, directionFromOrdinal(d)});
+        return false;
     };
     // The occurrences of the letter between `behind` and `ahead`, or at an
     // end of their word, read towards d: up to four buckets, each walked
@@ -288,7 +292,7 @@ bool WordReadings::findReadingsThrough(const Board &board, int x, int y, int ski
 
 bool WordReadings::secondReadingThrough(const Board &board, int x, int y) const
 {
-    return findReadingsThrough(board, x, y, NoLine, [](int, QPoint, TDir) { return true; });
+    return findReadingsThrough(board, x, y, NoLine, nullptr);
 }
 
 int WordReadings::lineOf(TDir dir)
@@ -320,8 +324,7 @@ bool WordReadings::secondReadingThrough(const Board &board, QPoint start, TDir d
     const int dx = xoffset[ordinal(dir)];
     const int dy = yoffset[ordinal(dir)];
     for (int i = 0; i < count; ++i)
-        if (findReadingsThrough(board, start.x() + steps[i] * dx, start.y() + steps[i] * dy, line,
-                                [](int, QPoint, TDir) { return true; }))
+        if (findReadingsThrough(board, start.x() + steps[i] * dx, start.y() + steps[i] * dy, line, nullptr))
             return true;
     return false;
 }
@@ -403,10 +406,7 @@ bool WordReadings::lastReadsElsewhere(const Board &board) const
 
 void WordReadings::collectSecondReadingsThrough(const Board &board, int x, int y, std::vector<Reading> &out) const
 {
-    findReadingsThrough(board, x, y, NoLine, [&out](int word, QPoint start, TDir dir) {
-        out.push_back(Reading{word, start, dir});
-        return false;
-    });
+    findReadingsThrough(board, x, y, NoLine, &out);
 }
 
 void WordReadings::sortReadings(std::vector<Reading> &readings) const

@@ -115,11 +115,10 @@ private:
     std::uint8_t neighbourId(char16_t c) const { return c == EdgeCode ? Edge : idOf(c); }
     void markTriple(const Occurrence &o);
 
-    // Calls found(word, start, dir) for every second reading through (x, y),
-    // along every line through it but line number `skippedLine` (see
-    // lineOf), until it returns true; returns whether it did.
-    template <typename Found>
-    bool findReadingsThrough(const Board &board, int x, int y, int skippedLine, Found &&found) const;
+    // The second readings through (x, y), along every line through it but
+    // line number `skippedLine` (see lineOf): without `out`, true when there
+    // is one; with it, appends them all to `out` and returns false.
+    bool findReadingsThrough(const Board &board, int x, int y, int skippedLine, std::vector<Reading> *out) const;
     // The number of the line a direction runs along: 0 to 3, both ways of a
     // line alike.
     static int lineOf(TDir dir);
