@@ -346,16 +346,22 @@ bool WordReadings::secondReadingAlong(const Board &board, QPoint start, TDir dir
     while (end - lastStep < m_longest - 1 && at(end + 1) != u' ')
         ++end;
     auto cellAt = [&](int offset) { return QPoint(start.x() + offset * dx, start.y() + offset * dy); };
-    int next = 0; // the first of the cells at or after offset j
+    int next = 0; // the first of the cells at or after offset j, once a word begins there
     char16_t b = at(begin).unicode();
-    for (int j = begin; j < end && j <= lastStep; ++j) {
-        if (steps[next] < j)
-            ++next;
-        const int nextStep = steps[next];
+    const int lastBegin = std::min(end - 1, lastStep);
+    for (int j = begin; j <= lastBegin; ++j) {
         const char16_t a = b;
         b = at(j + 1).unicode();
+        const std::size_t bucket = pairBucket(a, b);
+        const int firstByFirst = m_byFirstPair[bucket];
+        const int firstByLast = m_byLastPair[bucket];
+        if ((firstByFirst & firstByLast) < 0)
+            continue; // both -1: no word begins or ends with the pair
+        while (steps[next] < j)
+            ++next;
+        const int nextStep = steps[next];
         // A word read towards dir, over offsets j .. j + reach.
-        for (int i = m_byFirstPair[pairBucket(a, b)]; i >= 0; i = m_words[std::size_t(i)].nextByFirst) {
+        for (int i = firstByFirst; i >= 0; i = m_words[std::size_t(i)].nextByFirst) {
             const Entry &e = m_words[std::size_t(i)];
             const QChar *text = e.text.constData();
             const int reach = int(e.text.size()) - 1;
@@ -368,7 +374,7 @@ bool WordReadings::secondReadingAlong(const Board &board, QPoint start, TDir dir
                 return true;
         }
         // A word read against dir, from offset j + reach back to j.
-        for (int i = m_byLastPair[pairBucket(a, b)]; i >= 0; i = m_words[std::size_t(i)].nextByLast) {
+        for (int i = firstByLast; i >= 0; i = m_words[std::size_t(i)].nextByLast) {
             const Entry &e = m_words[std::size_t(i)];
             const QChar *text = e.text.constData();
             const int reach = int(e.text.size()) - 1;
