@@ -1,6 +1,7 @@
 #include "WordReadings.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 WordReadings::WordReadings()
@@ -32,7 +33,6 @@ void WordReadings::clear()
     m_idByLow[u' ' & 0xFF] = Edge;
     m_nextId = Unheld + 1;
     std::fill_n(m_triples.begin(), m_nextId * Ids, 0);
-    std::fill_n(m_near.begin(), m_nextId, 0);
 }
 
 void WordReadings::takeId(char16_t c)
@@ -43,7 +43,6 @@ void WordReadings::takeId(char16_t c)
     id = std::uint8_t(std::min(m_nextId, Ids - 1));
     if (m_nextId < Ids) {
         std::fill_n(m_triples.begin() + m_nextId * Ids, Ids, 0);
-        m_near[std::size_t(m_nextId)] = 0;
         ++m_nextId;
     }
 }
@@ -51,13 +50,6 @@ void WordReadings::takeId(char16_t c)
 void WordReadings::markTriple(const Occurrence &o)
 {
     m_triples[std::size_t(idOf(o.letter)) * Ids + neighbourId(o.before)] |= std::uint64_t(1) << neighbourId(o.after);
-    std::uint64_t &near = m_near[idOf(o.letter)];
-    if (o.before == EdgeCode && o.after == EdgeCode)
-        near = ~std::uint64_t(0);
-    if (o.before != EdgeCode)
-        near |= std::uint64_t(1) << idOf(o.before);
-    if (o.after != EdgeCode)
-        near |= std::uint64_t(1) << idOf(o.after);
 }
 
 std::uint64_t WordReadings::pairBits(const QString &word, std::uint64_t *backwards)
@@ -133,7 +125,6 @@ void WordReadings::removeLast()
     for (const Entry &other : m_words)
         m_longest = std::max(m_longest, int(other.text.size()));
     std::fill_n(m_triples.begin(), m_nextId * Ids, 0);
-    std::fill_n(m_near.begin(), m_nextId, 0);
     for (const Occurrence &o : m_occurrences)
         markTriple(o);
 }
@@ -203,7 +194,6 @@ bool WordReadings::findReadingsThrough(const Board &board, int x, int y, int ski
     const std::uint64_t *triples = m_triples.data() + std::size_t(letterId) * Ids;
     // The letter first in its word: any cell may lie behind it.
     const std::uint64_t atStart = triples[Edge];
-    const std::uint64_t near = m_near[letterId];
 
     // Word o.word read towards d, a step of `step` cells, with its letter
     // o.index on (x, y) and the letters next to it already matched, other
@@ -256,35 +246,35 @@ bool WordReadings::findReadingsThrough(const Board &board, int x, int y, int ski
         }
         return false;
     };
-    // Only a letter some listed word holds between such neighbours (or at an
-    // end of the word) can lie in a reading; most lines are passed over here.
-    auto mayLieBetween = [&](std::uint8_t behindId, std::uint8_t aheadId) {
-        const std::uint64_t afters = triples[behindId] | atStart;
-        return (((afters >> aheadId) | afters) & 1) != 0;
-    };
-    // Each line through the cell is read both ways: towards d, with the first
-    // neighbour behind the letter, and towards the opposite direction.
-    static constexpr std::array<std::array<TDir, 2>, 4> Lines{{{TDir::East, TDir::West},
-                                                               {TDir::South, TDir::North},
-                                                               {TDir::SouthEast, TDir::NorthWest},
-                                                               {TDir::NorthEast, TDir::SouthWest}}};
+    // Each line through the cell (see lineOf) is read both ways, its way 2l
+    // towards its first direction, with the neighbour before the cell behind
+    // the letter, and its way 2l + 1 towards the other.
+    static constexpr std::array<TDir, 8> Directions{TDir::East,      TDir::West,      TDir::South,     TDir::North,
+                                                    TDir::SouthEast, TDir::NorthWest, TDir::NorthEast, TDir::SouthWest};
     // Cells per step towards the first direction of each line.
     const std::array<qsizetype, 4> steps{columnStride, 1, columnStride + 1, columnStride - 1};
-    for (std::size_t l = 0; l < Lines.size(); ++l) {
-        if (int(l) == skippedLine)
-            continue;
-        const auto &line = Lines[l];
-        const qsizetype step = steps[l];
-        // The frame is blank, so both neighbours can be read.
-        const char16_t n1 = cells[here - step].ch.unicode();
-        const char16_t n2 = cells[here + step].ch.unicode();
-        const std::uint8_t id1 = idOf(n1);
-        const std::uint8_t id2 = idOf(n2);
-        if ((((near >> id1) | (near >> id2)) & 1) == 0)
-            continue;
-        if (mayLieBetween(id1, id2) && readsBetween(n1, id1, n2, id2, ordinal(line[0]), step))
-            return true;
-        if (mayLieBetween(id2, id1) && readsBetween(n2, id2, n1, id1, ordinal(line[1]), -step))
+    // Only a letter some listed word holds between such neighbours (or at an
+    // end of the word) can lie in a reading: the ways are sifted by that
+    // first, without branches, a bit per way, and most are passed over. The
+    // frame is blank, so both neighbours can be read.
+    auto mayLieBetween = [&](std::uint8_t behindId, std::uint8_t aheadId) {
+        const std::uint64_t afters = triples[behindId] | atStart;
+        return unsigned(((afters >> aheadId) | afters) & 1);
+    };
+    unsigned ways = 0;
+    for (std::size_t l = 0; l < steps.size(); ++l) {
+        const std::uint8_t id1 = idOf(cells[here - steps[l]].ch.unicode());
+        const std::uint8_t id2 = idOf(cells[here + steps[l]].ch.unicode());
+        ways |= (mayLieBetween(id1, id2) | mayLieBetween(id2, id1) << 1) << (2 * l);
+    }
+    if (skippedLine != NoLine)
+        ways &= ~(3u << (2 * skippedLine));
+    for (; ways != 0; ways &= ways - 1) {
+        const int way = std::countr_zero(ways);
+        const qsizetype step = (way & 1) ? -steps[std::size_t(way / 2)] : steps[std::size_t(way / 2)];
+        const char16_t behind = cells[here - step].ch.unicode();
+        const char16_t ahead = cells[here + step].ch.unicode();
+        if (readsBetween(behind, idOf(behind), ahead, idOf(ahead), ordinal(Directions[std::size_t(way)]), step))
             return true;
     }
     return false;

@@ -154,10 +154,6 @@ private:
     // are passed over without reading any word. A row is cleared when its id
     // is handed out; the others are never read.
     std::array<std::uint64_t, Ids * Ids> m_triples;
-    // Per letter id, a bit per id of a letter next to it in some word, or
-    // every bit when the letter is a word of its own: a line through a cell
-    // whose neighbours on it have neither bit holds no reading.
-    std::array<std::uint64_t, Ids> m_near;
     // Occurrences chained by the ids of their letter and its two neighbours,
     // hashed: per bucket the latest occurrence, -1 none.
     static constexpr int Buckets = 2048;
