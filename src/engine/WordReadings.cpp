@@ -225,23 +225,27 @@ bool WordReadings::findReadingsThrough(const Board &board, int x, int y, int ski
     // only when some listed word has the letter between such neighbours.
     auto readsBetween = [&](char16_t behind, std::uint8_t behindId, char16_t ahead, std::uint8_t aheadId, int d,
                             qsizetype step) {
-        const std::array<std::uint8_t, 2> befores{behindId, Edge};
-        const std::array<std::uint8_t, 2> afters{aheadId, Edge};
-        // A blank neighbour has the id Edge already: its bucket is not walked twice.
-        const int beforeCount = behindId == Edge ? 1 : 2;
-        const int afterCount = aheadId == Edge ? 1 : 2;
-        for (int b = 0; b < beforeCount; ++b) {
-            const std::uint64_t held = triples[befores[std::size_t(b)]];
-            for (int a = 0; a < afterCount; ++a) {
-                if (((held >> afters[std::size_t(a)]) & 1) == 0)
-                    continue;
-                for (int i = m_latest[bucketOf(letterId, befores[std::size_t(b)], afters[std::size_t(a)])]; i >= 0;
-                     i = m_occurrences[std::size_t(i)].next) {
-                    const Occurrence &o = m_occurrences[std::size_t(i)];
-                    if (o.letter == letter && (o.before == EdgeCode || o.before == behind)
-                        && (o.after == EdgeCode || o.after == ahead) && readsThere(o, d, step))
-                        return true;
-                }
+        // The buckets to walk, a bit each in this order: the letter between
+        // behind and ahead, after behind and last in its word, first in it
+        // and before ahead, a word of its own; each only when some listed
+        // word has the letter between such neighbours. Set without branches.
+        // A blank neighbour has the id Edge already: its bucket is not
+        // walked twice.
+        const std::uint64_t afterBehind = triples[behindId];
+        unsigned buckets = unsigned((afterBehind >> aheadId) & 1) | unsigned(afterBehind & 1) << 1
+                           | unsigned((atStart >> aheadId) & 1) << 2 | unsigned(atStart & 1) << 3;
+        buckets &= behindId == Edge ? 0b0011u : 0b1111u;
+        buckets &= aheadId == Edge ? 0b0101u : 0b1111u;
+        for (; buckets != 0; buckets &= buckets - 1) {
+            const int k = std::countr_zero(buckets);
+            const std::uint8_t beforeId = (k & 2) ? Edge : behindId;
+            const std::uint8_t afterId = (k & 1) ? Edge : aheadId;
+            for (int i = m_latest[bucketOf(letterId, beforeId, afterId)]; i >= 0;
+                 i = m_occurrences[std::size_t(i)].next) {
+                const Occurrence &o = m_occurrences[std::size_t(i)];
+                if (o.letter == letter && (o.before == EdgeCode || o.before == behind)
+                    && (o.after == EdgeCode || o.after == ahead) && readsThere(o, d, step))
+                    return true;
             }
         }
         return false;
