@@ -265,12 +265,12 @@ bool WordReadings::findReadingsThrough(const Board &board, int x, int y, int ski
         const std::uint64_t afters = triples[behindId] | atStart;
         return unsigned(((afters >> aheadId) | afters) & 1);
     };
-    unsigned ways = 0;
-    for (std::size_t l = 0; l < steps.size(); ++l) {
-        const std::uint8_t id1 = idOf(cells[here - steps[l]].ch.unicode());
-        const std::uint8_t id2 = idOf(cells[here + steps[l]].ch.unicode());
-        ways |= (mayLieBetween(id1, id2) | mayLieBetween(id2, id1) << 1) << (2 * l);
-    }
+    auto waysAlong = [&](int line) {
+        const std::uint8_t id1 = idOf(cells[here - steps[std::size_t(line)]].ch.unicode());
+        const std::uint8_t id2 = idOf(cells[here + steps[std::size_t(line)]].ch.unicode());
+        return (mayLieBetween(id1, id2) | mayLieBetween(id2, id1) << 1) << (2 * line);
+    };
+    unsigned ways = waysAlong(0) | waysAlong(1) | waysAlong(2) | waysAlong(3);
     if (skippedLine != NoLine)
         ways &= ~(3u << (2 * skippedLine));
     for (; ways != 0; ways &= ways - 1) {
