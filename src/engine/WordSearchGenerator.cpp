@@ -149,14 +149,17 @@ void WordSearchGenerator::fill(const std::array<int, 224> &weights)
 }
 
 // The letter whose share of the total weight holds the draw, as if the
-// weights were walked in the order of the codes.
+// weights were walked in the order of the codes: the first whose running
+// sum reaches it. The search halves the range with selects, not branches,
+// since each draw goes its own way.
 // Precondition: fill has set the filler letters.
 QChar WordSearchGenerator::drawFiller()
 {
     const int g = 1 + m_random.below(m_fillerLetters.back().upTo);
-    return QChar(std::lower_bound(m_fillerLetters.begin(), m_fillerLetters.end(), g,
-                                  [](const FillerLetter &l, int draw) { return l.upTo < draw; })
-                     ->code);
+    const FillerLetter *first = m_fillerLetters.data();
+    for (std::size_t n = m_fillerLetters.size(); n > 1; n -= n / 2)
+        first = first[n / 2].upTo < g ? first + n / 2 : first;
+    return QChar(first[first->upTo < g].code);
 }
 
 // Words and decoys never make a second reading on their own (WS_CanPlace
