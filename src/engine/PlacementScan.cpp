@@ -285,38 +285,30 @@ template <class B, int Levels, bool OpenFirst>
         B allBlank = B::ones();
         Counter<B, Levels> blanks;
         blanks.level.fill(B::zeros());
+        // On a crowded board most places are ruled out by a letter or two:
+        // those read one string each, and the blank cells are counted only
+        // for the places left. On a board with room a block is seldom ruled
+        // out letter by letter: each letter is tested as its blank cells are
+        // counted, and the block once at the end.
         if constexpr (OpenFirst) {
-            // On a crowded board most places are ruled out by a letter or
-            // two: those read one string each, and the blank cells are
-            // counted only for the places left.
             for (int k = 0; k < in.onCount && anyFits; ++k) {
                 const int offset = in.onLetter[std::size_t(k)] * delta;
                 fits &= B::read(in.onOpen[std::size_t(k)] + (offset >> 6), w, offset & 63);
                 anyFits = fits.any();
             }
-            if (!anyFits)
-                continue;
-            for (int k = 0; k < in.onCount; ++k) {
-                const int offset = in.onLetter[std::size_t(k)] * delta;
-                const B blank = B::read(in.blank + (offset >> 6), w, offset & 63);
-                allBlank &= blank;
-                blanks.add(blank);
-            }
-        } else {
-            // On a board with room, a block of places is seldom ruled out
-            // letter by letter: the letters are all read before one test.
-            if (!anyFits)
-                continue;
-            for (int k = 0; k < in.onCount; ++k) {
-                const int offset = in.onLetter[std::size_t(k)] * delta;
-                const B blank = B::read(in.blank + (offset >> 6), w, offset & 63);
-                fits &= blank | B::read(in.on[std::size_t(k)] + (offset >> 6), w, offset & 63);
-                allBlank &= blank;
-                blanks.add(blank);
-            }
-            if (!fits.any())
-                continue;
         }
+        if (!anyFits)
+            continue;
+        for (int k = 0; k < in.onCount; ++k) {
+            const int offset = in.onLetter[std::size_t(k)] * delta;
+            const B blank = B::read(in.blank + (offset >> 6), w, offset & 63);
+            if constexpr (!OpenFirst)
+                fits &= blank | B::read(in.on[std::size_t(k)] + (offset >> 6), w, offset & 63);
+            allBlank &= blank;
+            blanks.add(blank);
+        }
+        if (!OpenFirst && !fits.any())
+            continue;
         consider(in, best, w, o, fits, allBlank, blanks);
     }
 }
