@@ -46,12 +46,15 @@ bench: setup $(BUILD)/build.ninja
 	$(BUILD)/bench/lumarro-bench-gerar
 
 # Our generator beside other word-search generators from npm, installed into
-# the build tree; a benchmark, not a test. PUZZLES per case, 500 by default.
-PUZZLES ?= 500
+# the build tree; a benchmark, not a test. ROUNDS rounds (10 by default), every
+# process pinned to the cores PEER_CORES; the table also goes to
+# $(BUILD)/bench-peers.json.
+ROUNDS ?= 10
+PEER_CORES ?= 0,1
 bench-peers: setup $(BUILD)/build.ninja
 	cmake -S . -B $(BUILD) -DLUMARRO_BENCH=ON
 	cmake --build $(BUILD) --target lumarro-peer-runner
-	bash bench/peers/run.sh $(BUILD) $(PUZZLES)
+	bash bench/peers/run.sh $(BUILD) $(ROUNDS) $(PEER_CORES)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) build-werror
