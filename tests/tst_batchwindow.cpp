@@ -190,6 +190,7 @@ void TestBatchWindow::confirmWritesTheSettings_data()
     QTest::addColumn<int>("batchcount");
     QTest::addColumn<int>("batchsize");
     QTest::newRow("100 boards of 11x11") << "100" << "11x11" << false << 100 << 11;
+    QTest::newRow("20 boards of 10x10, the first size") << "20" << "10x10" << false << 20 << 10;
     QTest::newRow("50 boards of 20x20, random words") << "50" << "20x20" << true << 50 << 20;
     QTest::newRow("20 boards of random size") << "20" << "" << false << 20 << 0;
     QTest::newRow("10 boards, all random") << "10" << "" << true << 10 << 0;

@@ -4,6 +4,7 @@
 #include "PuzzleChecker.h"
 #include "engine/Puzzle.h"
 #include "engine/Random.h"
+#include "output/AuthorCredit.h"
 #include "output/BatchRun.h"
 #include "output/PrintLayout.h"
 #include "output/PuzzleSaver.h"
@@ -98,6 +99,24 @@ public:
         return Random::below(bound);
     }
 };
+
+// Both pages of a saved file carry the saver's own header (the program's
+// name, then the theme) in the band at the top, and a footer that names the
+// file written and the author.
+void checkHeaderAndFooter(const PdfReader &pdf, const QString &theme, const QString &fileName)
+{
+    QVERIFY(pdf.ok);
+    QCOMPARE(pdf.pages.size(), 2);
+    for (const PdfReader::Page &page : pdf.pages) {
+        QStringList header;
+        for (const PdfReader::Word &w : page.words)
+            if (w.box.bottom() <= 55)
+                header << w.text;
+        QCOMPARE(header.join(u' '), QStringLiteral("Lumarro Sopa de Letras ") + theme);
+        QVERIFY2(page.text.simplified().contains(fileName + QStringLiteral(" - ") + authorCredit()),
+                 qPrintable(page.text));
+    }
+}
 }
 
 void TestDocument::checkPuzzle(const Puzzle &puzzle)
@@ -336,10 +355,7 @@ void TestDocument::saveWritesTheNamedTwoPagePdf()
     const PdfReader pdf = PdfReader::readFile(saved.path);
     QVERIFY(pdf.ok);
     QCOMPARE(pdf.pages.size(), 2);
-    for (const PdfReader::Page &page : pdf.pages) {
-        QVERIFY(page.contains(QStringLiteral("PAÍSES")));
-        QVERIFY(page.contains(QStringLiteral("2023030153216 -")));
-    }
+    checkHeaderAndFooter(pdf, QStringLiteral("PAÍSES"), QStringLiteral("2023030153216"));
     QCOMPARE(boardColumns(pdf), 20);
     for (const TUsed &u : puzzle.Usedwords()) {
         QVERIFY2(pdf.pages[0].contains(u.word), qPrintable(u.word));
@@ -363,7 +379,12 @@ void TestDocument::savesNeverShareAName()
     for (int i = 0; i < 3; ++i) {
         puzzle.resize(10, 10);
         puzzle.generate(themes.Words().sequence(), GeneratorSettings{});
-        QVERIFY(saver.save(puzzle, dir.path(), themes.themekey()).ok());
+        const PuzzleSaver::Result saved = saver.save(puzzle, dir.path(), themes.themekey());
+        QVERIFY(saved.ok());
+        // The footer names the file actually written, past the name taken.
+        const QString name = QFileInfo(saved.path).completeBaseName();
+        QCOMPARE(name, QStringLiteral("202303015321%1").arg(7 + i));
+        checkHeaderAndFooter(PdfReader::readFile(saved.path), QStringLiteral("ANIMAIS"), name);
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
              (QStringList{"2023030153216.PDF", "2023030153217.PDF", "2023030153218.PDF", "2023030153219.PDF"}));

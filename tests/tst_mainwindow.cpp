@@ -497,20 +497,29 @@ void TestMainWindow::pressingAWordMarksItsCells_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("doubleClick");
-    QTest::newRow("left button") << Qt::LeftButton << false;
-    QTest::newRow("right button") << Qt::RightButton << false;
-    QTest::newRow("middle button") << Qt::MiddleButton << false;
-    QTest::newRow("double click, held") << Qt::LeftButton << true;
+    QTest::addColumn<QSize>("board");
+    QTest::newRow("left button") << Qt::LeftButton << false << QSize(20, 20);
+    QTest::newRow("right button") << Qt::RightButton << false << QSize(20, 20);
+    QTest::newRow("middle button") << Qt::MiddleButton << false << QSize(20, 20);
+    QTest::newRow("double click, held") << Qt::LeftButton << true << QSize(20, 20);
+    // Boards longer one way than the other, in both orientations.
+    QTest::newRow("left button, 20 x 10") << Qt::LeftButton << false << QSize(20, 10);
+    QTest::newRow("left button, 10 x 20") << Qt::LeftButton << false << QSize(10, 20);
 }
 
 void TestMainWindow::pressingAWordMarksItsCells()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, doubleClick);
+    QFETCH(QSize, board);
+    control<QSpinBox>("Hsizeedt")->setValue(board.width());
+    control<QSpinBox>("VSizeedt")->setValue(board.height());
     generate();
     QVERIFY(form->wordcount() > 0);
     auto *memo = control<WordListEdit>("Memo3");
     auto *grid = control<QTableWidget>("BoardGrid");
+    QCOMPARE(grid->columnCount(), board.width());
+    QCOMPARE(grid->rowCount(), board.height());
     const int row = form->wordcount() - 1;
     const QRect lineRect = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(row)));
     const QPoint at = lineRect.center() + QPoint(2, 0);
@@ -560,6 +569,20 @@ void TestMainWindow::pressingAWordMarksItsCells()
     for (int c = 0; c < grid->columnCount(); ++c)
         for (int r = 0; r < grid->rowCount(); ++r)
             QCOMPARE(QColor(shot.pixel(centre(QPoint(c, r)))), BoardCellDelegate::NormalFill);
+    // Every cell of the board, past the shorter side too, shows its letter:
+    // dark pixels in the middle of the cell.
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QRect cellRect = grid->visualItemRect(grid->item(r, c));
+            const QPoint topLeft = grid->viewport()->mapTo(form.get(), cellRect.topLeft()) * form->devicePixelRatio();
+            const int side = int(cellRect.width() * form->devicePixelRatio());
+            int dark = 0;
+            for (int y = side / 4; y < side * 3 / 4; ++y)
+                for (int x = side / 4; x < side * 3 / 4; ++x)
+                    dark += qGray(shot.pixel(topLeft + QPoint(x, y))) < 80 ? 1 : 0;
+            QVERIFY2(dark > 0, qPrintable(QStringLiteral("cell %1,%2 shows no letter").arg(c).arg(r)));
+        }
+    }
 }
 
 void TestMainWindow::pressBelowTheWordsMarksNothing()

@@ -189,6 +189,8 @@ void TestOutput::pdfPagesAndTexts_data()
     QTest::newRow("20x20 n60") << 20 << 20 << 60;
     QTest::newRow("10x10 n0") << 10 << 10 << 0;
     QTest::newRow("15x12 n14") << 15 << 12 << 14;
+    QTest::newRow("20x10 n30") << 20 << 10 << 30;
+    QTest::newRow("10x20 n30") << 10 << 20 << 30;
 }
 
 void TestOutput::pdfPagesAndTexts()
@@ -478,7 +480,7 @@ void TestOutput::answerKeyOnTheSolutionPage_data()
     QTest::addColumn<int>("h");
     QTest::addColumn<int>("v");
     QTest::addColumn<int>("n");
-    for (const QSize board : {QSize(10, 10), QSize(20, 10), QSize(20, 20)})
+    for (const QSize board : {QSize(10, 10), QSize(20, 10), QSize(10, 20), QSize(20, 20)})
         for (const int n : {0, 1, 30, 60})
             QTest::addRow("%dx%d, %d words", board.width(), board.height(), n) << board.width() << board.height() << n;
 }
@@ -556,6 +558,27 @@ void TestOutput::answerKeyOnTheSolutionPage()
             const bool tinted = qBlue(image.pixel(probe.toPoint())) < 225;
             QVERIFY2(tinted == wordCells.contains(QPoint(x, y)),
                      qPrintable(QStringLiteral("cell %1,%2 tinted %3").arg(x).arg(y).arg(tinted)));
+        }
+    }
+
+    // The letters' shades: black in words, light grey elsewhere. The darkest
+    // neutral pixel in the middle of each cell tells them apart (the bands'
+    // orange outlines and yellow tint, which may reach into a neighbouring
+    // cell's corner, are not neutral).
+    for (int y = 1; y <= v; ++y) {
+        for (int x = 1; x <= h; ++x) {
+            const QPointF c = centre(x, y) * scale;
+            const int half = int(0.25 * cell * scale);
+            int darkest = 255;
+            for (int py = int(c.y()) - half; py <= int(c.y()) + half; ++py)
+                for (int px = int(c.x()) - half; px <= int(c.x()) + half; ++px) {
+                    const QRgb p = image.pixel(px, py);
+                    if (std::abs(qRed(p) - qBlue(p)) < 25)
+                        darkest = std::min(darkest, qGray(p));
+                }
+            const bool inWord = wordCells.contains(QPoint(x, y));
+            QVERIFY2(inWord ? darkest < 60 : darkest > 140 && darkest < 200,
+                     qPrintable(QStringLiteral("cell %1,%2 in a word %3, darkest %4").arg(x).arg(y).arg(inWord).arg(darkest)));
         }
     }
 }

@@ -43,6 +43,9 @@ void TestWordLists::prepareEntries_data()
     QTest::newRow("clue kept unchanged") << QStringList{QStringLiteral("GATO=ANIMAL DE ESTIMAÇÃO")}
                                          << QStringList{QStringLiteral("GATO=ANIMAL DE ESTIMAÇÃO")} << QStringList{"GATO"};
     QTest::newRow("ascii upper in word only") << QStringList{"ab c=x y"} << QStringList{"ABC=x y"} << QStringList{"ABC"};
+    // The rule's first and last letters, and the characters just outside them.
+    QTest::newRow("ascii upper from a to z only") << QStringList{"`az{@AZ["} << QStringList{"`AZ{@AZ[="}
+                                                  << QStringList{"`AZ{@AZ["};
     QTest::newRow("accented lower stays") << QStringList{QStringLiteral("ça va")} << QStringList{QStringLiteral("çAVA=")}
                                           << QStringList{QStringLiteral("çAVA")};
     QTest::newRow("empty, blank and starred dropped")
