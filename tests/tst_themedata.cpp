@@ -68,7 +68,7 @@ void TestThemeData::everyList_data()
     row(13, "Verbos", "VERBOS", 6129, {"ABACELAR", "ABACINAR", "ABAFAR", "ABAIRRAR"}, 4, 20, "Ç");
     row(14, "Adjetivos", "ADJETIVOS", 3916, {"ABACALHOADO", "ABAFADO", "ABALIZADO", "ABANDALHADO"}, 3, 18,
         "ÁÂÃÇÉÊÍÓÔÚ");
-    row(15, "Advérbios", "ADVÉRBIOS", 1834, {"ATOAMENTE", "ABACALHOADAMENTE", "ABAFADAMENTE", "ABALIZADAMENTE"}, 7,
+    row(15, "Advérbios", "ADVÉRBIOS", 1833, {"ATOAMENTE", "ABACALHOADAMENTE", "ABAFADAMENTE", "ABALIZADAMENTE"}, 7,
         20, "ÃÇ");
     row(16, "Geral", "GERAL", 21430, {"ABACAXI", "ABAIXO", "ABALAR", "ABALROAR"}, 4, 18, "ÀÁÂÃÇÈÉÊÍÓÔÕÚ");
 }
