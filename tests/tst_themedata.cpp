@@ -59,7 +59,7 @@ void TestThemeData::everyList_data()
     row(6, "Frutas/Legumes", "FRUTAS/LEGUMES", 371, {"ABACATE", "ABACAXI", "ABIU", "ABÓBORA"}, 3, 16,
         "-ÁÂÃÇÉÊÍÑÓÔÚ");
     row(7, "Localidades", "LOCALIDADES", 399, {"ABADES", "ABADIA", "ABILHEIRA", "ABIÚL"}, 4, 13, "ÁÂÃÇÉÍÓÔÕÚ");
-    row(8, "Nomes/Apelidos", "NOMES/APELIDOS", 3568, {"AARÃO", "ABACE", "ABACÍLIO", "ÁBACO"}, 2, 12,
+    row(8, "Nomes/Apelidos", "NOMES/APELIDOS", 3528, {"AARÃO", "ABACE", "ABACÍLIO", "ÁBACO"}, 2, 12,
         "ÁÂÃÇÉÊÍÓÔÕÚÜ");
     row(9, "Países", "PAÍSES", 184, {"AFEGANISTÃO", "ALBÂNIA", "ALEMANHA", "ANDORRA"}, 4, 14, "ÁÂÃÇÉÍÓÔÕÚ");
     row(10, "Plantas", "PLANTAS", 382, {"ABABAIA", "ABACATEIRO", "ABACAXI", "ABAJÁ"}, 4, 13, "-ÁÂÃÇÉÊÍÓÔÚ");

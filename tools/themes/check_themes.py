@@ -5,11 +5,16 @@ dictionaries named below.
 
 For every list it prints the entry count and the length range, and fails
 when an entry is unfit for a classroom (curated/classroom-exclude.txt, see
-classroom.py).  It flags Brazilian-only spellings:
+classroom.py).  It flags spellings Portugal writes otherwise
+(european_spelling.py):
   * Elementos: a circumflex on E or O before a nasal consonant that opens
     the next syllable (OXIGÊNIO, ANTIMÔNIO), which European spelling writes
     with an acute (OXIGÉNIO, ANTIMÓNIO); ESTRÔNCIO, whose nasal closes the
     syllable, is the same in both.  This fails the check;
+  * Nomes/Apelidos: the same Brazilian circumflex (ANTÔNIO, MÔNICA), the
+    acute on EI (ANDRÉIA) and the obsolete accents of
+    curated/names-obsolete-accents.txt (CORRÊA, PESSÔA).  This fails the
+    check;
   * Verbos, Adjetivos, Advérbios, Geral: entries that the Brazilian word
     list (wbrazilian) holds and the European one (wportuguese) does not;
     these are printed for review, and fail the check unless listed in
@@ -21,12 +26,12 @@ flags need wportuguese and wbrazilian installed and are skipped, with a
 note, when they are not.
 """
 
-import re
 import sys
 import unicodedata
 from pathlib import Path
 
 import classroom
+import european_spelling
 from curated_files import curated_lines
 
 THEMES = Path(__file__).resolve().parent.parent.parent / "data" / "themes"
@@ -35,7 +40,6 @@ if len(sys.argv) > 1:  # another folder holding the lists
 WORDLIST_PT = Path("/usr/share/dict/portuguese")
 WORDLIST_BR = Path("/usr/share/dict/brazilian")
 LEXICON = ("13-verbos.txt", "14-adjetivos.txt", "15-adverbios.txt", "16-geral.txt")
-NASAL_CIRCUMFLEX = re.compile("[ÊÔ][MN][AEIOUÁÉÍÓÚÂÊÔÃÕ]")
 
 
 def read_list(path):
@@ -74,10 +78,16 @@ def main():
             failed += 1
             print("  FAIL unfit for a classroom: " + ", ".join(unfit))
         if path.name == "04-elementos.txt":
-            bad = [e for e in entries if NASAL_CIRCUMFLEX.search(e)]
+            bad = [e for e in entries if european_spelling.brazilian_accent(e)]
             if bad:
                 failed += 1
                 print("  FAIL Brazilian circumflex before a nasal: " + " ".join(bad))
+        if path.name == "08-nomes-apelidos.txt":
+            bad = ["%s (%s)" % (e, european_spelling.non_european_name(e))
+                   for e in entries if european_spelling.non_european_name(e)]
+            if bad:
+                failed += 1
+                print("  FAIL spelling Portugal writes otherwise: " + ", ".join(bad))
         if path.name in LEXICON:
             brazilian = sorted(e for e in set(entries) if e in brazilian_words)
             if brazilian:
