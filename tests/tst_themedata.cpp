@@ -55,20 +55,20 @@ void TestThemeData::everyList_data()
     row(2, "Cidades", "CIDADES", 803, {"AACHEN", "ABAETETUBA", "ABIDJÃ", "ABUJA"}, 4, 15, "ÁÂÃÇÈÉÊÍÓÔÚÜ");
     row(3, "Desportos", "DESPORTOS", 127, {"AIRSOFT", "ANDEBOL", "ARTDO", "ATLETISMO"}, 4, 14, "-ÁÃÇÉÍÓ");
     row(4, "Elementos", "ELEMENTOS", 118, {"ACTÍNIO", "ALUMÍNIO", "AMERÍCIO", "ANTIMÓNIO"}, 4, 12, "ÁÂÉÊÍÓÔÚ");
-    row(5, "Estrelas", "ESTRELAS", 471, {"ABSOLUTNO", "ACAMAR", "ACHERNAR", "ACHIRD"}, 4, 15, "ÁÂÃÉÌÍÓÖÚĀ");
+    row(5, "Estrelas", "ESTRELAS", 470, {"ABSOLUTNO", "ACAMAR", "ACHERNAR", "ACHIRD"}, 4, 15, "ÁÂÃÉÌÍÓÖÚĀ");
     row(6, "Frutas/Legumes", "FRUTAS/LEGUMES", 371, {"ABACATE", "ABACAXI", "ABIU", "ABÓBORA"}, 3, 16,
         "-ÁÂÃÇÉÊÍÑÓÔÚ");
-    row(7, "Localidades", "LOCALIDADES", 399, {"ABADES", "ABADIA", "ABILHEIRA", "ABIÚL"}, 4, 13, "ÁÂÃÇÉÍÓÔÕÚ");
-    row(8, "Nomes/Apelidos", "NOMES/APELIDOS", 3568, {"AARÃO", "ABACE", "ABACÍLIO", "ÁBACO"}, 2, 12,
+    row(7, "Localidades", "LOCALIDADES", 399, {"ABADES", "ABADIA", "ABILHEIRA", "ABIUL"}, 4, 13, "ÁÂÃÇÉÍÓÔÕÚ");
+    row(8, "Nomes/Apelidos", "NOMES/APELIDOS", 3528, {"AARÃO", "ABACE", "ABACÍLIO", "ÁBACO"}, 2, 12,
         "ÁÂÃÇÉÊÍÓÔÕÚÜ");
-    row(9, "Países", "PAÍSES", 184, {"AFEGANISTÃO", "ALBÂNIA", "ALEMANHA", "ANDORRA"}, 4, 14, "ÁÂÃÇÉÍÓÔÕÚ");
+    row(9, "Países", "PAÍSES", 183, {"AFEGANISTÃO", "ALBÂNIA", "ALEMANHA", "ANDORRA"}, 4, 14, "ÁÂÃÇÉÍÓÔÕÚ");
     row(10, "Plantas", "PLANTAS", 382, {"ABABAIA", "ABACATEIRO", "ABACAXI", "ABAJÁ"}, 4, 13, "-ÁÂÃÇÉÊÍÓÔÚ");
-    row(11, "Praias", "PRAIAS", 460, {"ABANO", "ADEGAS", "ADIÇA", "ADRAGA"}, 4, 15, "-.ÁÂÃÇÉÊÍÓÔÕÚ");
+    row(11, "Praias", "PRAIAS", 457, {"ABANO", "ADEGAS", "ADIÇA", "ADRAGA"}, 4, 15, "-.ÁÂÃÇÉÊÍÓÔÕÚ");
     row(12, "Rios", "RIOS", 664, {"ABRILONGO", "ABUNÃ", "ACRE", "ADRÃO"}, 2, 15, "-ÁÂÃÇÈÉÊÍÑÓÔÕÚĖȘ");
     row(13, "Verbos", "VERBOS", 6129, {"ABACELAR", "ABACINAR", "ABAFAR", "ABAIRRAR"}, 4, 20, "Ç");
     row(14, "Adjetivos", "ADJETIVOS", 3916, {"ABACALHOADO", "ABAFADO", "ABALIZADO", "ABANDALHADO"}, 3, 18,
         "ÁÂÃÇÉÊÍÓÔÚ");
-    row(15, "Advérbios", "ADVÉRBIOS", 1834, {"ATOAMENTE", "ABACALHOADAMENTE", "ABAFADAMENTE", "ABALIZADAMENTE"}, 7,
+    row(15, "Advérbios", "ADVÉRBIOS", 1833, {"ATOAMENTE", "ABACALHOADAMENTE", "ABAFADAMENTE", "ABALIZADAMENTE"}, 7,
         20, "ÃÇ");
     row(16, "Geral", "GERAL", 21430, {"ABACAXI", "ABAIXO", "ABALAR", "ABALROAR"}, 4, 18, "ÀÁÂÃÇÈÉÊÍÓÔÕÚ");
 }
@@ -123,6 +123,7 @@ void TestThemeData::namedEntries_data()
     QTest::newRow("SĀMAYA") << QStringLiteral("SĀMAYA") << 5;
     QTest::newRow("CASTANHA-DO-PARÁ") << QStringLiteral("CASTANHA-DO-PARÁ") << 6;
     QTest::newRow("JÔ") << QStringLiteral("JÔ") << 8;
+    QTest::newRow("ESSUATÍNI") << QStringLiteral("ESSUATÍNI") << 9;
     QTest::newRow("C.D.S.") << QStringLiteral("C.D.S.") << 11;
     QTest::newRow("NEMUNĖLIS") << QStringLiteral("NEMUNĖLIS") << 12;
     QTest::newRow("MUREȘ") << QStringLiteral("MUREȘ") << 12;

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test the program.
+# With --themes, also those that tools/themes/rebuild_all.py reads to
+# rebuild the built-in word lists (the program's build does not need them).
 # Idempotent: does nothing when everything is already there.
 set -euo pipefail
 
@@ -13,6 +15,18 @@ packages=(
   xdotool x11-utils imagemagick
   appstream desktop-file-utils groff-base
 )
+
+if [ "${1:-}" = "--themes" ]; then
+  packages+=(
+    hunspell-pt-pt hunspell-pt-br wportuguese wbrazilian mythes-pt-pt
+    dict-freedict-eng-por dict-freedict-por-eng
+    gcompris-qt-data kdeedu-kvtml-data kgeography-data kdeedu-data kalzium-data
+    libgeonames0 libgeonames-common iso-codes gettext
+    stellarium stellarium-data
+    apertium-es-pt apertium-pt-gl apertium-por-cat lttoolbox lttoolbox-dev
+    libreoffice-help-pt libreoffice-l10n-pt debian-reference-pt
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -17,7 +17,7 @@ import sys
 import geo_common as g
 
 DIC = "/usr/share/hunspell/pt_PT.dic"
-FIRST = ["ABADES", "ABADIA", "ABILHEIRA", "ABIÚL"]
+FIRST = ["ABADES", "ABADIA", "ABILHEIRA", "ABIUL"]
 CHARS = "ÁÂÃÇÉÍÓÔÕÚ"
 
 

@@ -28,6 +28,13 @@ Sources read (Debian 12 packages; install them before running):
 Hand-curated additions from general knowledge: curated/names-general-*.txt and
 curated/names-required-*.txt.
 
+One European spelling per name (european_spelling.py): the build fails when a
+source brings in a Brazilian accent (ANTÔNIO beside ANTÓNIO, ANDRÉIA beside
+ANDREIA) or an accent European spelling dropped (CORRÊA,
+curated/names-obsolete-accents.txt), and when the European form of an
+obsolete spelling is missing.  Such a name is taken out of its curated file,
+not filtered here, so that the files say what the list holds.
+
 Output: UPPER CASE, NFC, one entry per line, the four required opening
 entries first, the rest in Portuguese order (accents ignored first).
 
@@ -43,6 +50,7 @@ import tempfile
 import unicodedata
 
 import classroom
+import european_spelling
 from curated_files import CURATED, curated_lines
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -227,6 +235,15 @@ def main():
 
     entries, credited, dropped, pools = build()
     entries = classroom.drop_unfit(os.path.basename(args.out), entries)
+    foreign = ["%s (%s)" % (w, european_spelling.non_european_name(w))
+               for w in entries if european_spelling.non_european_name(w)]
+    if foreign:
+        sys.exit("spellings Portugal writes otherwise, take them out of the "
+                 "curated files: " + ", ".join(foreign))
+    kept = set(entries)
+    lost = [e for e in european_spelling.obsolete_accents().values() if e not in kept]
+    if lost:
+        sys.exit("European forms missing from the list: " + ", ".join(lost))
     if len(entries) > TARGET:
         sys.exit("%d entries, more than the target %d: trim the curated lists"
                  % (len(entries), TARGET))

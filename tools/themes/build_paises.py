@@ -47,7 +47,7 @@ def main():
     if len(set(entries)) != len(entries):
         sys.exit("duplicate country names")
     print("iso-codes pt names: %d, curated forms: %d" % (from_pkg, from_curated))
-    g.write_theme("09-paises.txt", FIRST, entries, 184)
+    g.write_theme("09-paises.txt", FIRST, entries, 183)
 
 
 if __name__ == "__main__":

@@ -29,7 +29,7 @@ CASES = [
          extra="ÁÂÃÇÉÊÍÓÔÚ",
          first=["ABACALHOADO", "ABAFADO", "ABALIZADO", "ABANDALHADO"],
          required=[], doubled=0, endings=None),
-    dict(file="15-adverbios.txt", count=1834, lengths=(7, 20), extra="ÃÇ",
+    dict(file="15-adverbios.txt", count=1833, lengths=(7, 20), extra="ÃÇ",
          first=["ATOAMENTE", "ABACALHOADAMENTE", "ABAFADAMENTE",
                 "ABALIZADAMENTE"],
          required=["ANONIMAMENTE"], doubled=0,

@@ -22,7 +22,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_PATH = os.path.join(os.path.dirname(os.path.dirname(HERE)),
                             "data", "themes", "08-nomes-apelidos.txt")
 
-TARGET_COUNT = 3568
+# 3568 entries by design; 40 Brazilian and obsolete spellings of names the
+# list holds in European form went out and no name was added in their place
+# (NOTES-names.md).
+TARGET_COUNT = 3528
 FIRST_FOUR = ["AARÃO", "ABACE", "ABACÍLIO", "ÁBACO"]
 MIN_LEN, MAX_LEN = 2, 12
 LETTERS = set("ABCDEFGHIJKLMNOPQRSTUVWXYZ")

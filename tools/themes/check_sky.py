@@ -22,13 +22,14 @@ AZ = set("ABCDEFGHIJKLMNOPQRSTUVWXYZ")
 
 RULES = {
     "05-estrelas.txt": dict(
-        # one name per star, no English words: 471 (see NOTES-sky.md).
-        count=485, expected=471, lo=4, hi=15, extra="ÁÂÃÉÌÍÓÖÚ\u0100", hyphens=0,
+        # one name per star, no English words: 470 (see NOTES-sky.md).
+        count=485, expected=470, lo=4, hi=15, extra="ÁÂÃÉÌÍÓÖÚ\u0100", hyphens=0,
         first=["ABSOLUTNO", "ACAMAR", "ACHERNAR", "ACHIRD"],
         required=["S\u0100MAYA", "HADAR", "REGOR", "BETELGEUSE"]),
     "11-praias.txt": dict(
-        # 460 real beaches reached; short of the target by 24 (see NOTES-sky.md).
-        count=484, expected=460, lo=4, hi=15, extra="ÁÂÃÇÉÊÍÓÔÕÚ-.", hyphens=4,
+        # 457 real beaches, no generic word alone; short of the target by 27
+        # (see NOTES-sky.md).
+        count=484, expected=457, lo=4, hi=15, extra="ÁÂÃÇÉÊÍÓÔÕÚ-.", hyphens=4,
         first=["ABANO", "ADEGAS", "ADIÇA", "ADRAGA"],
         required=["C.D.S.", "BANDADALÉM"], only_dotted="C.D.S."),
     "12-rios.txt": dict(

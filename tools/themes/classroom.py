@@ -1,7 +1,8 @@
 """Words unfit for a children's puzzle, kept out of every built-in list.
 
 curated/classroom-exclude.txt holds the reviewed vocabulary (sexual,
-scatological, drug, insult and slur words), one or more a line, lower case:
+scatological, drug, insult and slur words, and violence told as the act done
+to a body, suicide and gore), one or more a line, lower case:
   word     leaves out exactly that word;
   stem*    leaves out every word that starts with the stem, for the forms
            derived from an unfit word (masturb* takes masturbar,

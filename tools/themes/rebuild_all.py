@@ -4,7 +4,7 @@ curated files, then runs the checks: each group's own check and
 check_themes.py (classroom exclusion on every list, Brazilian-only
 spellings, count and length range of each list).  Stops at the first
 builder or check that fails.  The packages each builder reads are named in
-its docstring and in NOTES-*.md.
+its docstring and in NOTES-*.md; `tools/setup.sh --themes` installs them all.
 
   python3 tools/themes/rebuild_all.py          # rebuild and check
   python3 tools/themes/rebuild_all.py --check  # checks only
