@@ -122,6 +122,7 @@ private slots:
     void nameLineUnderTheHeader();
     void cluesInOrderWrappedInTheirColumns_data();
     void cluesInOrderWrappedInTheirColumns();
+    void aWordWiderThanItsColumnIsCut();
     void largeBoardFillsThePage_data();
     void largeBoardFillsThePage();
     void cluesOfThePlacedWords();
@@ -278,6 +279,29 @@ void TestWorksheet::cluesInOrderWrappedInTheirColumns()
         QCOMPARE(find(page, in.wordList[i]) != nullptr, in.clues[i].isEmpty());
     for (const QString &line : in.solutionLines)
         QVERIFY2(r.read.pages[1].text.simplified().contains(line.simplified()), qPrintable(line));
+}
+
+// A clue word longer than a line is cut between its letters, each piece
+// within the column, and nothing of it is lost.
+void TestWorksheet::aWordWiderThanItsColumnIsCut()
+{
+    const QString longWord = QStringLiteral("PNEUMOULTRAMICROSCOPICOSSILICOVULCANOCONIÓTICO");
+    PrintLayout::Input in = inputFor(20, 20, 1, WorksheetOptions{false, true, false});
+    in.clues[0] = QStringLiteral("DOENÇA: ") + longWord;
+    const Rendered r = render(in);
+    const double left = PdfExporter::MarginLeft + 2 * PrintGrid::CellSize;
+    const double right = left + 8 * PrintGrid::CellSize;
+    QStringList pieces;
+    QSet<int> lines;
+    for (const PdfReader::Word &w : wordsIn(r.read.pages[0], left, right, rowTop(r.grid, 22))) {
+        QVERIFY2(w.box.right() <= right + 0.5, qPrintable(w.text));
+        if (w.text != QStringLiteral("1.") && w.text != QStringLiteral("DOENÇA:")) {
+            pieces.append(w.text);
+            lines.insert(qRound(w.box.top()));
+        }
+    }
+    QCOMPARE(pieces.join(QString()), longWord);
+    QVERIFY(lines.size() >= 2);
 }
 
 void TestWorksheet::largeBoardFillsThePage_data()
