@@ -105,6 +105,8 @@ private slots:
     void options();
     void badOptions_data();
     void badOptions();
+    void worksheetFlags_data();
+    void worksheetFlags();
     void jsonLinesHoldCheckedPuzzles_data();
     void jsonLinesHoldCheckedPuzzles();
     void importedFileIsPreparedAsTheWindowDoes();
@@ -112,6 +114,7 @@ private slots:
     void pdfsAreTheWindowsTwoPages();
     void badInputStopsBeforeAnyPuzzle_data();
     void badInputStopsBeforeAnyPuzzle();
+    void worksheetFlagsMakePageOne();
     void failedPdfWriteSaysWhatWasWritten();
     void failedOutputWriteSaysWhatWasWritten();
     void progressOnlyWhenAsked();
@@ -170,6 +173,29 @@ void TestGerar::options()
     QCOMPARE(o.json, args.contains("--json"));
 }
 
+void TestGerar::worksheetFlags_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("nameLine");
+    QTest::addColumn<bool>("clues");
+    QTest::addColumn<bool>("large");
+    QTest::newRow("none") << QStringList{"--out", "x"} << false << false << false;
+    QTest::newRow("name line") << QStringList{"--name-line", "--out", "x"} << true << false << false;
+    QTest::newRow("clues") << QStringList{"--out", "x", "--clues"} << false << true << false;
+    QTest::newRow("large") << QStringList{"--large", "--json"} << false << false << true;
+    QTest::newRow("all three") << QStringList{"--large", "--clues", "--name-line", "--out=x"} << true << true << true;
+}
+
+void TestGerar::worksheetFlags()
+{
+    QFETCH(QStringList, args);
+    const CommandLine::Parsed parsed = CommandLine::parse(args);
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QTEST(parsed.options.worksheet.nameLine, "nameLine");
+    QTEST(parsed.options.worksheet.clues, "clues");
+    QTEST(parsed.options.worksheet.large, "large");
+}
+
 void TestGerar::badOptions_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -199,6 +225,7 @@ void TestGerar::badOptions_data()
     QTest::newRow("theme and import") << QStringList{"--theme", "Geral", "--import", "a.txt", "--json"} << "não os dois";
     QTest::newRow("name without import") << QStringList{"--name", "X", "--json"} << "só serve com --import";
     QTest::newRow("empty name") << QStringList{"--import", "a.txt", "--name", "", "--json"} << "não pode ficar vazio";
+    QTest::newRow("flag with a value") << QStringList{"--large=1", "--out", "x"} << "Opção desconhecida: \"--large=1\"";
 }
 
 void TestGerar::badOptions()
@@ -445,6 +472,46 @@ void TestGerar::badInputStopsBeforeAnyPuzzle()
     QVERIFY2(!r.err.isEmpty() && r.err.contains(message), qPrintable(r.err));
     QCOMPARE(r.out, QByteArray());
     QCOMPARE(QDir(out).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+// The flags reach page 1; a theme without clues cannot show them, and says so
+// before any puzzle is made.
+void TestGerar::worksheetFlagsMakePageOne()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkdir(out));
+    const RunOutput refused = run({"--theme", "Animais", "--clues", "--out", out});
+    QCOMPARE(refused.status, GenerationCommand::BadInput);
+    QVERIFY2(refused.err.contains(QStringLiteral("não tem pistas")), qPrintable(refused.err));
+    QVERIFY(QDir(out).isEmpty());
+
+    const QString words = dir.filePath("quinta.txt");
+    QFile f(words);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("gato=animal que mia\nvaca=dá-nos o leite\npato\n");
+    f.close();
+    const RunOutput r = run({"--import", words, "--columns", "10", "--rows", "10", "--seed", "3", "--name-line",
+                             "--clues", "--large", "--out", out});
+    QCOMPARE(r.status, GenerationCommand::Success);
+    const QStringList files = QDir(out).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const PdfReader pdf = PdfReader::readFile(QDir(out).filePath(files[0]));
+    QCOMPARE(pdf.pages.size(), 2);
+    const PdfReader::Page &page = pdf.pages[0];
+    QVERIFY2(page.contains(QStringLiteral("Nome: ________ Turma: ______ Data: ____________")), qPrintable(page.text));
+    QVERIFY(page.contains(QStringLiteral("1. ANIMAL QUE MIA 2. PATO 3. DÁ-NOS O LEITE")));
+    QVERIFY(pdf.pages[1].contains(QStringLiteral("VACA (C")));
+    // The column numbers of a 10 x 10 board drawn large stand more than 18 points apart.
+    double one = 0;
+    double two = 0;
+    for (const PdfReader::Word &w : page.words) {
+        if (w.text == QStringLiteral("1") && one == 0)
+            one = w.box.center().x();
+        if (w.text == QStringLiteral("2") && two == 0)
+            two = w.box.center().x();
+    }
+    QVERIFY2(two - one > 30, qPrintable(QString::number(two - one)));
 }
 
 void TestGerar::failedPdfWriteSaysWhatWasWritten()

@@ -9,7 +9,9 @@
 #include "themes/uImportar.h"
 #include "themes/WordListPreparation.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -116,6 +118,7 @@ private slots:
     void oddLettersAreComposedOrLeftOut_data();
     void oddLettersAreComposedOrLeftOut();
     void hourglassFromTheMomentTheFileIsChosen();
+    void worksheetBoxesReachThePrintedPage();
 };
 
 void TestImportar::init()
@@ -541,6 +544,70 @@ void TestImportar::hourglassFromTheMomentTheFileIsChosen()
     QVERIFY(!promptUp);
     QCOMPARE(*shape, Qt::WaitCursor);
     QCOMPARE(ui->messages, QStringList{ReadyMessage});
+}
+
+// The worksheet check boxes: reached from "Sair" with the Tab key, toggled
+// with Space, named for a screen reader; "Mostrar as pistas" only for a
+// theme with clues; the page laid out as they say.
+void TestImportar::worksheetBoxesReachThePrintedPage()
+{
+    auto *nome = control<QCheckBox>("ckNome");
+    auto *pistas = control<QCheckBox>("ckPistas");
+    auto *grandes = control<QCheckBox>("ckGrandes");
+    QVERIFY(!pistas->isEnabled()); // "Animais" has no clues
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    control<QPushButton>("btSair")->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>("btSair"));
+    // The disabled box is passed over.
+    for (QCheckBox *box : {nome, grandes}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+    }
+    importFile(writeFile(QStringLiteral("pistas.txt"), "gato=animal que mia\nvaca=dá-nos o leite\npato\n"),
+               QStringLiteral("Quinta"));
+    QVERIFY(pistas->isEnabled());
+    QTest::mouseClick(pistas, Qt::LeftButton);
+    QVERIFY(pistas->isChecked());
+    for (QCheckBox *box : {nome, pistas, grandes}) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), box->text());
+        QVERIFY(!a->text(QAccessible::Description).isEmpty());
+    }
+    QCOMPARE(nome->text(), QStringLiteral("Linha para o nome"));
+    QCOMPARE(pistas->text(), QStringLiteral("Mostrar as pistas"));
+    QCOMPARE(grandes->text(), QStringLiteral("Letras grandes"));
+
+    control<QSpinBox>("Hsizeedt")->setValue(10);
+    control<QSpinBox>("VSizeedt")->setValue(10);
+    generate();
+    QCOMPARE(form->wordcount(), 3);
+    form->FillPrintGrid();
+    const PrintGrid &page = form->sPDF();
+    QCOMPARE(page.cellText(2, 0), QStringLiteral("Nome: ________  Turma: ______  Data: ____________"));
+    QVERIFY(page.largeBoard().cell > PrintGrid::CellSize);
+    QStringList shown;
+    for (const PrintGrid::ClueColumn &c : page.clueList().columns)
+        shown += c.entries;
+    // The list is sorted; an import's lines are upper case, clues included.
+    QCOMPARE(shown, (QStringList{"ANIMAL QUE MIA", "PATO", "DÁ-NOS O LEITE"}));
+
+    // A theme without clues disables the box and lists the words.
+    control<QComboBox>("sCat")->setCurrentIndex(3);
+    QVERIFY(!pistas->isEnabled());
+    generate();
+    form->FillPrintGrid();
+    QVERIFY(form->sPDF().clueList().columns.isEmpty());
+    QCOMPARE(form->sPDF().cellText(2, 0), QStringLiteral("Nome: ________  Turma: ______  Data: ____________"));
+    // Unticked, the page is the plain one again.
+    for (QCheckBox *box : {nome, grandes})
+        QTest::mouseClick(box, Qt::LeftButton);
+    form->FillPrintGrid();
+    QCOMPARE(form->sPDF().cellText(2, 0), QString());
+    QCOMPARE(form->sPDF().largeBoard().cell, 0);
 }
 
 QTEST_MAIN(TestImportar)

@@ -222,7 +222,8 @@ void TestMainWindow::clickItem(QDialog *d, const QString &text)
 void TestMainWindow::startupState()
 {
     QCOMPARE(form->windowTitle(), QStringLiteral("Lumarro Sopa de Letras"));
-    QCOMPARE(form->size(), QSize(894, 542));
+    // 542 high and a row of worksheet options under the folder bar.
+    QCOMPARE(form->size(), QSize(894, 572));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
     auto *sCat = control<QComboBox>("sCat");
@@ -277,6 +278,7 @@ void TestMainWindow::controlPlaces_data()
     QTest::newRow("sEPasta") << "sEPasta" << QRect(133, 6, 564, 24) << "";
     QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 380, 507) << "";
     QTest::newRow("Panel3") << "Panel3" << QRect(0, 507, 894, 35) << "";
+    QTest::newRow("Panel4") << "Panel4" << QRect(0, 542, 894, 30) << "";
     QTest::newRow("BoardGrid") << "BoardGrid" << QRect(32, 32, 465, 465) << "";
     QTest::newRow("sH") << "sH" << QRect(32, 5, 465, 24) << "";
     QTest::newRow("sV") << "sV" << QRect(4, 32, 26, 465) << "";

@@ -86,6 +86,14 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
             o.json = true;
             continue;
         }
+        if (bool *flag = option == QStringLiteral("--name-line") ? &o.worksheet.nameLine
+                         : option == QStringLiteral("--clues")   ? &o.worksheet.clues
+                         : option == QStringLiteral("--large")   ? &o.worksheet.large
+                                                                 : nullptr;
+            flag && !inlineValue) {
+            *flag = true;
+            continue;
+        }
 
         static const QStringList valued{QStringLiteral("--theme"), QStringLiteral("--import"),
                                         QStringLiteral("--name"),  QStringLiteral("--columns"),
@@ -218,6 +226,11 @@ QString CommandLine::helpText()
                "Saída (pelo menos uma):\n"
                "  --out PASTA          grava cada sopa em PDF na pasta, como o botão \"Gravar\"\n"
                "  --json               escreve cada sopa numa linha JSON na saída padrão\n"
+               "\n"
+               "Página 1 do PDF (ficha para a turma):\n"
+               "  --name-line          linha para o nome, a turma e a data\n"
+               "  --clues              as pistas (entradas PALAVRA=pista) em vez das palavras\n"
+               "  --large              letras grandes, em tabuleiros até 15 x 15\n"
                "\n"
                "  --help               mostra esta ajuda\n"
                "  --version            mostra a versão\n"

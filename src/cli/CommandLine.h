@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/WorksheetOptions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +32,7 @@ public:
         int count = 1;               // puzzles to make, at least 1
         QString outDir;              // write PDFs here when not empty
         bool json = false;           // print one JSON object per puzzle
+        WorksheetOptions worksheet;  // page 1 of the PDFs: --name-line, --clues, --large
     };
 
     struct Parsed

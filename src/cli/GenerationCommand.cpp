@@ -81,6 +81,10 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
         say(err, QStringLiteral("O tema não tem nenhuma palavra: %1").arg(options.importFile));
         return BadInput;
     }
+    if (options.worksheet.clues && !themes.hasClues()) {
+        say(err, QStringLiteral("O tema não tem pistas (entradas PALAVRA=pista): --clues não se aplica."));
+        return BadInput;
+    }
     const int maxWordSize = options.maxWordSize.value_or(themes.longestWordSetting());
     if (options.minWordSize > maxWordSize) {
         say(err, QStringLiteral("O tamanho mínimo das palavras (%1) é maior do que o máximo do tema (%2).")
@@ -105,6 +109,7 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
 
     Puzzle puzzle(random);
     PuzzleSaver saver(m_clock);
+    saver.setWorksheet(options.worksheet, themes);
     for (int k = 0; k < options.count; ++k) {
         const std::uint64_t seed = firstSeed + std::uint64_t(k); // wraps past 2^64 - 1
         random.seed(seed);

@@ -52,6 +52,27 @@ QList<Run> runsOf(cairo_t *cr, const QString &text)
     return runs;
 }
 
+// The text's width in the current face and size, other fonts filling in
+// for the letters the face lacks.
+double textAdvance(cairo_t *cr, const QList<Run> &runs)
+{
+    cairo_font_face_t *main = cairo_get_font_face(cr);
+    double advance = 0;
+    for (const Run &run : runs) {
+        cairo_set_font_face(cr, run.face);
+        cairo_text_extents_t te;
+        cairo_text_extents(cr, run.utf8.constData(), &te);
+        advance += te.x_advance;
+    }
+    cairo_set_font_face(cr, main);
+    return advance;
+}
+
+double textAdvance(cairo_t *cr, const QString &text)
+{
+    return textAdvance(cr, runsOf(cr, text));
+}
+
 // Draws one line of text inside the box, vertically centred on the current
 // face's metrics, clipped to it.
 void drawText(cairo_t *cr, const QString &text, double x, double y, double w, double h, Align align)
@@ -62,13 +83,7 @@ void drawText(cairo_t *cr, const QString &text, double x, double y, double w, do
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     const QList<Run> runs = runsOf(cr, text);
-    double advance = 0;
-    for (const Run &run : runs) {
-        cairo_set_font_face(cr, run.face);
-        cairo_text_extents_t te;
-        cairo_text_extents(cr, run.utf8.constData(), &te);
-        advance += te.x_advance;
-    }
+    const double advance = textAdvance(cr, runs);
     double tx = x;
     if (align == Align::Centre)
         tx = x + (w - advance) / 2;
@@ -205,6 +220,160 @@ void drawAnswerKey(cairo_t *cr, const PrintGrid::AnswerKey &key, const QRectF &a
         }
     }
 }
+
+// The clue list's type: the page's cell font, shrunk in steps down to the
+// smallest size when the clues need more room than the page has.
+constexpr double ClueFontSizes[] = {CellFontSize, 7.5, 7, 6.5, 6, 5.5, 5};
+constexpr double ClueLinePitch = 1.25; // of the font size
+constexpr double ClueEntryGap = 0.75;  // of the font size, between entries
+constexpr double ClueNumberGap = 2;    // points between an entry's number and its text
+
+// Cuts the text into lines no wider than `width` at its blanks; a word wider
+// than a line on its own is cut between letters.
+QStringList wrapped(cairo_t *cr, const QString &text, double width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + u' ' + word;
+        if (textAdvance(cr, joined) <= width) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines.append(line);
+        line.clear();
+        for (qsizetype i = 0; i < word.size();) {
+            // A letter outside the Basic Multilingual Plane stays whole.
+            const qsizetype units = word[i].isHighSurrogate() && i + 1 < word.size() ? 2 : 1;
+            const QString letter = word.mid(i, units);
+            if (!line.isEmpty() && textAdvance(cr, line + letter) > width) {
+                lines.append(line);
+                line.clear();
+            }
+            line += letter;
+            i += units;
+        }
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines.append(line);
+    return lines;
+}
+
+struct ClueColumnLayout
+{
+    double left = 0;
+    double numberWidth = 0; // the numbers are right-aligned in a box this wide
+    double textWidth = 0;   // the entries' text, after the number
+    QList<QStringList> entries; // the lines of each entry
+    double height = 0;
+};
+
+struct ClueLayout
+{
+    double size = CellFontSize;
+    QList<ClueColumnLayout> columns;
+    double height = 0; // of the tallest column
+};
+
+// The clue list wrapped at `size` points. The numbers' box is as wide as the
+// list's largest number.
+ClueLayout layClues(cairo_t *cr, const PrintGrid::ClueList &list, double size)
+{
+    cairo_set_font_face(cr, PdfFonts::tahoma());
+    cairo_set_font_size(cr, size);
+    qsizetype total = 0;
+    for (const PrintGrid::ClueColumn &column : list.columns)
+        total += column.entries.size();
+    ClueLayout out;
+    out.size = size;
+    const double numberWidth = textAdvance(cr, QString::number(total) + u'.');
+    for (const PrintGrid::ClueColumn &column : list.columns) {
+        ClueColumnLayout c;
+        c.left = PdfExporter::MarginLeft + double(column.baseColumn) * PrintGrid::CellSize;
+        c.numberWidth = numberWidth;
+        // The entry's text keeps clear of the column's right edge as a left-aligned cell's does.
+        c.textWidth = double(column.span) * PrintGrid::CellSize - numberWidth - ClueNumberGap - 2;
+        qsizetype lines = 0;
+        for (const QString &entry : column.entries) {
+            c.entries.append(wrapped(cr, entry, c.textWidth));
+            lines += c.entries.back().size();
+        }
+        if (!c.entries.isEmpty())
+            c.height = size * (ClueLinePitch * double(lines) + ClueEntryGap * double(c.entries.size() - 1));
+        out.height = std::max(out.height, c.height);
+        out.columns.append(c);
+    }
+    return out;
+}
+
+// The clue list at the largest of its sizes whose tallest column is no
+// taller than `room`, or at the smallest size.
+ClueLayout fittedClues(cairo_t *cr, const PrintGrid::ClueList &list, double room)
+{
+    ClueLayout layout;
+    for (double size : ClueFontSizes) {
+        layout = layClues(cr, list, size);
+        if (layout.height <= room)
+            break;
+    }
+    return layout;
+}
+
+// Draws the clue list from `top` down. Lines that would end below the bottom
+// margin, which only clues of many lines each at the smallest size reach,
+// are left out.
+void drawClues(cairo_t *cr, const PrintGrid::ClueList &list, double top)
+{
+    const double bottom = PdfExporter::PageHeight - PdfExporter::MarginBottom;
+    const ClueLayout layout = fittedClues(cr, list, bottom - top);
+    cairo_set_font_face(cr, PdfFonts::tahoma());
+    cairo_set_font_size(cr, layout.size);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    const double pitch = layout.size * ClueLinePitch;
+    int number = 0;
+    for (const ClueColumnLayout &column : layout.columns) {
+        double y = top;
+        const double textLeft = column.left + column.numberWidth + ClueNumberGap;
+        for (const QStringList &lines : column.entries) {
+            ++number;
+            if (y + pitch > bottom)
+                break;
+            drawText(cr, QString::number(number) + u'.', column.left, y, column.numberWidth, pitch, Align::Right);
+            for (const QString &line : lines) {
+                if (y + pitch > bottom)
+                    break;
+                drawText(cr, line, textLeft, y, column.textWidth, pitch, Align::Left);
+                y += pitch;
+            }
+            y += layout.size * ClueEntryGap;
+        }
+    }
+}
+
+// Page 1's board drawn large: the silver number bands, the numbers and the
+// letters, with no grid lines, as the page's own board is drawn.
+void drawLargeBoard(cairo_t *cr, const PrintGrid::AnswerKey &board, double cell, double top)
+{
+    const double width = cell * double(board.columns + 1);
+    const double left = PdfExporter::MarginLeft + (double(PrintGrid::Columns) * PrintGrid::CellSize - width) / 2;
+    cairo_set_source_rgb(cr, SilverLevel, SilverLevel, SilverLevel);
+    cairo_rectangle(cr, left + cell, top, board.columns * cell, cell);
+    cairo_rectangle(cr, left, top + cell, cell, board.rows * cell);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_font_face(cr, PdfFonts::tahoma());
+    // The numbers keep the page's proportion of type to cell; the letters are larger.
+    cairo_set_font_size(cr, CellFontSize * cell / PrintGrid::CellSize);
+    for (int x = 1; x <= board.columns; ++x)
+        drawText(cr, QString::number(x), left + x * cell, top, cell, cell, Align::Centre);
+    for (int y = 1; y <= board.rows; ++y)
+        drawText(cr, QString::number(y), left, top + y * cell, cell, cell, Align::Centre);
+    cairo_set_font_size(cr, 0.55 * cell);
+    for (int y = 1; y <= board.rows; ++y)
+        for (int x = 1; x <= board.columns; ++x)
+            drawText(cr, board.letter(x, y), left + x * cell, top + y * cell, cell, cell, Align::Centre);
+}
 } // namespace
 
 QRectF PdfExporter::answerKeyArea(const PrintGrid &grid)
@@ -235,6 +404,20 @@ QRectF PdfExporter::answerKeyArea(const PrintGrid &grid)
     const double width = cell * double(key.columns + 1);
     const double height = cell * double(key.rows + 1);
     return QRectF(MarginLeft + (roomWidth - width) / 2, roomTop + (roomHeight - height) / 2, width, height);
+}
+
+double PdfExporter::clueListHeight(const PrintGrid::ClueList &list)
+{
+    // Measured on a PDF surface of its own, so the type's metrics are the document's.
+    cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(
+        [](void *, const unsigned char *, unsigned int) { return CAIRO_STATUS_SUCCESS; }, nullptr, PageWidth,
+        PageHeight);
+    cairo_t *cr = cairo_create(surface);
+    const double height = layClues(cr, list, CellFontSize).height;
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    return height;
 }
 
 QList<int> PdfExporter::rowPages(const PrintGrid &grid)
@@ -276,6 +459,10 @@ QByteArray PdfExporter::render(const PrintGrid &grid, const QString &header, con
             drawBands(cr, header, footer, page + 1);
         }
         drawRow(cr, grid, r, y);
+        if (grid.largeBoard().cell > 0 && r == grid.largeBoard().row)
+            drawLargeBoard(cr, grid.answerKey(), grid.largeBoard().cell, y);
+        if (!grid.clueList().columns.isEmpty() && r == grid.clueList().row)
+            drawClues(cr, grid.clueList(), y);
         y += grid.rowHeight(r);
     }
     const QRectF keyArea = answerKeyArea(grid);

@@ -10,6 +10,8 @@
 // margins 20, 50, 20, 50; one grid unit per point; a two-line header, a
 // footer and the page number on every page; rows flow onto a new page when
 // the next one would end below the bottom margin. Fonts are embedded.
+// A clue list and a large board that the grid carries are drawn on the page
+// of their first row, from its top.
 class PdfExporter
 {
 public:
@@ -32,6 +34,11 @@ public:
     // The page (0-based) on which each grid row is placed, for callers that
     // need to know the pagination.
     static QList<int> rowPages(const PrintGrid &grid);
+
+    // The height of the grid's clue list at the page's type size: that of
+    // its tallest column. The list is drawn smaller when the page has less
+    // room below its first row.
+    static double clueListHeight(const PrintGrid::ClueList &list);
 
     // Where the grid's answer key is drawn on the last page, numbers
     // included (one row and one column of cells more than the board): in

@@ -13,6 +13,8 @@ void PrintGrid::clear()
     m_merges.clear();
     m_mergeOf = QList<int>(qsizetype(Columns) * Rows, -1);
     m_answerKey = AnswerKey();
+    m_clueList = ClueList();
+    m_largeBoard = LargeBoard();
 }
 
 void PrintGrid::setCellText(int column, int row, const QString &text)

@@ -47,10 +47,35 @@ public:
         QString letter(int column, int row) const { return letters.value((row - 1) * columns + column - 1); }
     };
 
+    // Page 1's list given as clues: entries numbered from 1 across the
+    // columns in order, each wrapped within its column, drawn from the top of
+    // `row` down. The list's own cells stay empty. No list when `columns` is empty.
+    struct ClueColumn
+    {
+        int baseColumn = 0;
+        int span = 1; // grid columns
+        QStringList entries;
+    };
+    struct ClueList
+    {
+        int row = 0;
+        QList<ClueColumn> columns;
+    };
+
+    // Page 1's board drawn with square cells of `cell` units instead of in
+    // the grid's cells, numbers included: from the top of `row`, centred
+    // under the grid's columns, with the answer key's letters. Its rows are
+    // `cell` high and its own cells stay empty. Off when `cell` is 0.
+    struct LargeBoard
+    {
+        int row = 0;
+        int cell = 0;
+    };
+
     PrintGrid();
 
-    // Empties every cell's text, removes every colour, merge and the answer
-    // key, and sets all rows to 18.
+    // Empties every cell's text, removes every colour, merge, the answer
+    // key, the clue list and the large board, and sets all rows to 18.
     void clear();
 
     // Preconditions for the setters: 0 <= column < Columns, 0 <= row < Rows.
@@ -59,6 +84,8 @@ public:
     void setRowHeight(int row, int height);
     void merge(int column, int row, int columns, int rows);
     void setAnswerKey(const AnswerKey &key) { m_answerKey = key; }
+    void setClueList(const ClueList &list) { m_clueList = list; }
+    void setLargeBoard(const LargeBoard &board) { m_largeBoard = board; }
 
     const QString &cellText(int column, int row) const { return m_text[index(column, row)]; }
     // Invalid (no colour) when the cell keeps the white page.
@@ -67,6 +94,8 @@ public:
     int columnWidth(int) const { return CellSize; }
     const QList<Merge> &merges() const { return m_merges; }
     const AnswerKey &answerKey() const { return m_answerKey; }
+    const ClueList &clueList() const { return m_clueList; }
+    const LargeBoard &largeBoard() const { return m_largeBoard; }
     // The merge whose base cell is (column, row), if any.
     const Merge *mergeAt(int column, int row) const;
     // True when the cell lies inside a merged block but is not its base.
@@ -84,4 +113,6 @@ private:
     QList<Merge> m_merges;
     QList<int> m_mergeOf; // per cell: the index of the merge covering it, or -1
     AnswerKey m_answerKey;
+    ClueList m_clueList;
+    LargeBoard m_largeBoard;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrintGrid.h"
+#include "WorksheetOptions.h"
 #include "engine/TUsed.h"
 
 #include <QStringList>
@@ -10,6 +11,9 @@
 // Lays a puzzle into the print grid: the numbered board at the top, the word
 // list below it in three columns, and the solution lines from row 44 on in
 // two columns, so that the solution always starts on the second page.
+// The worksheet options change page 1 only: a name line above the board
+// (which moves the board and the list down a row), the list given as clues,
+// a board of up to 15 x 15 drawn large. Page 2 keeps its rows.
 class PrintLayout
 {
 public:
@@ -22,6 +26,8 @@ public:
         QStringList solutionLines;                    // sorted solution lines, at least N
         int N = 0;                                    // placed words, 0..60
         QList<TUsed> placements;                      // the placed words, for the answer key
+        WorksheetOptions options;                     // page 1 as a worksheet
+        QStringList clues;                            // with options.clues: line i's clue, or empty
     };
 
     static constexpr int SolutionRow = 44;

@@ -7,6 +7,7 @@
 #include "SaveMessages.h"
 #include "TimestampName.h"
 #include "engine/Puzzle.h"
+#include "themes/ThemeSelection.h"
 #include "view/SolutionTables.h"
 
 #include <QDir>
@@ -15,6 +16,12 @@
 
 PuzzleSaver::PuzzleSaver(Clock &clock) : m_saveNames(clock)
 {
+}
+
+void PuzzleSaver::setWorksheet(const WorksheetOptions &options, const ThemeSelection &themes)
+{
+    m_worksheet = options;
+    m_clueSource = &themes;
 }
 
 void PuzzleSaver::FillPrintGrid(const Puzzle &puzzle)
@@ -30,6 +37,10 @@ void PuzzleSaver::FillPrintGrid(const Puzzle &puzzle)
     in.solutionLines = tables.sgSol();
     in.N = puzzle.wordcount();
     in.placements = puzzle.Usedwords();
+    in.options = m_worksheet;
+    in.options.clues = m_worksheet.clues && m_clueSource && m_clueSource->hasClues();
+    if (in.options.clues)
+        in.clues = m_clueSource->cluesOf(in.wordList);
     PrintLayout::FillPrintGrid(m_sPDF, in);
 }
 

@@ -2,11 +2,13 @@
 
 #include "PrintGrid.h"
 #include "SaveNameSequence.h"
+#include "WorksheetOptions.h"
 
 #include <QString>
 
 class Clock;
 class Puzzle;
+class ThemeSelection;
 
 // Saves puzzles as PDF files: lays the puzzle into the print grid, names the
 // file after the tenth of a second it is saved in (a name of its own in the
@@ -25,6 +27,10 @@ public:
 
     explicit PuzzleSaver(Clock &clock);
 
+    // Page 1 of the saves from now on; the clues are those `themes` gives the
+    // placed words, and only a theme that has clues shows them.
+    void setWorksheet(const WorksheetOptions &options, const ThemeSelection &themes);
+
     // Lays the puzzle's board, word list and sorted solution lines into the print grid.
     void FillPrintGrid(const Puzzle &puzzle);
     // Lays out the puzzle and writes it as a new file in `folder`, with
@@ -40,4 +46,6 @@ private:
     PrintGrid m_sPDF;
     QString m_lastfilename;
     SaveNameSequence m_saveNames; // names of this run's saves
+    WorksheetOptions m_worksheet;
+    const ThemeSelection *m_clueSource = nullptr;
 };

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -133,7 +134,7 @@ void TForm1::buildLayout()
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Lumarro Sopa de Letras"));
     setFont(SystemFonts::arial(13));
-    setFixedSize(894, 542);
+    setFixedSize(894, 572);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -216,6 +217,30 @@ void TForm1::buildLayout()
     WindowParts::bevel(Panel3, 709, 4, 170, 25);
     label(Panel3, "lbAuthor", authorCredit(), 720, 10, SystemFonts::arial(11));
 
+    // Page 1 as a worksheet. The saver takes the options as they change; a
+    // batch saves through it too.
+    Panel4 = place(new QFrame(this), "Panel4", 0, 542, 894, 30);
+    Panel4->setFrameStyle(QFrame::Panel | QFrame::Plain);
+    label(Panel4, "Label11", QStringLiteral("Página 1 do PDF:"), 5, 8, SystemFonts::tahoma(13));
+    auto worksheetBox = [this](const char *name, const QString &text, int x, int width, const QString &about) {
+        auto *box = place(new QCheckBox(text, Panel4), name, x, 6, width, 18);
+        box->setFont(SystemFonts::tahoma(13));
+        box->setToolTip(about);
+        box->setAccessibleDescription(about);
+        connect(box, &QCheckBox::toggled, this, [this] {
+            m_saver.setWorksheet({ckNome->isChecked(), ckPistas->isChecked(), ckGrandes->isChecked()}, m_themes);
+        });
+        return box;
+    };
+    ckNome = worksheetBox("ckNome", QStringLiteral("Linha para o nome"), 120, 150,
+                          QStringLiteral("Uma linha para o nome, a turma e a data, por baixo do título"));
+    ckPistas = worksheetBox("ckPistas", QStringLiteral("Mostrar as pistas"), 290, 150,
+                            QStringLiteral("A lista dá a pista de cada palavra em vez da palavra; só para temas "
+                                           "com pistas (linhas PALAVRA=pista)"));
+    ckGrandes = worksheetBox("ckGrandes", QStringLiteral("Letras grandes"), 460, 150,
+                             QStringLiteral("O tabuleiro com as casas tão grandes quanto a página permite, até 15 × 15"));
+    m_saver.setWorksheet(WorksheetOptions{}, m_themes);
+
     bImportar = button(this, "bImportar", QStringLiteral("Importar"), 100, 12, 75, 25);
     bImportar->raise();
 
@@ -252,6 +277,9 @@ void TForm1::buildLayout()
     setTabOrder(btSobre, bLote);
     setTabOrder(bLote, WordSearchBtn);
     setTabOrder(WordSearchBtn, btSair);
+    setTabOrder(btSair, ckNome);
+    setTabOrder(ckNome, ckPistas);
+    setTabOrder(ckPistas, ckGrandes);
 
     connect(sCat, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
@@ -299,6 +327,7 @@ void TForm1::listenToDocument()
         MaxWordSize->setValue(m_themes.longestWordSetting());
         Memo1Change();
         Memo3->clear();
+        ckPistas->setEnabled(!busy() && m_themes.hasClues());
     });
     connect(&m_puzzle, &Puzzle::boardReset, this, [this] { m_boardScreenStale = true; });
     // The fill is shown as it happens. The window handles its events after
@@ -413,8 +442,9 @@ void TForm1::setBusy(bool busy)
     else
         QApplication::restoreOverrideCursor();
     // "Gravar" keeps its own state; its handler ignores clicks while busy.
-    const std::initializer_list<QWidget *> commands{sCat,        bImportar, Hsizeedt,      VSizeedt, MinWordSize,
-                                                    MaxWordSize, Maxwords,  WordSearchBtn, bLote,    bpSaida};
+    const std::initializer_list<QWidget *> commands{sCat,     bImportar,     Hsizeedt, VSizeedt, MinWordSize,
+                                                    MaxWordSize, Maxwords, WordSearchBtn, bLote, bpSaida,
+                                                    ckNome,   ckPistas,      ckGrandes};
     if (busy) {
         // A control being disabled would pass the focus on down the tab
         // chain, to "Sair" among others, where Space would act. The window
@@ -430,6 +460,7 @@ void TForm1::setBusy(bool busy)
     }
     for (QWidget *w : commands)
         w->setEnabled(!busy);
+    ckPistas->setEnabled(!busy && m_themes.hasClues()); // only a theme with clues can show them
     if (!busy && m_focusBeforeBusy) {
         // Given back unless the user has put it elsewhere meanwhile.
         if (!focusWidget() || focusWidget() == this)

@@ -19,6 +19,7 @@
 
 class Clock;
 class Interaction;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -173,6 +174,7 @@ private:
     QFrame *Panel1 = nullptr;
     QFrame *Panel2 = nullptr;
     QFrame *Panel3 = nullptr;
+    QFrame *Panel4 = nullptr; // the worksheet options of page 1, under the folder bar
     QComboBox *sCat = nullptr;
     QPushButton *bImportar = nullptr;
     QSpinBox *Hsizeedt = nullptr;
@@ -192,6 +194,9 @@ private:
     QTableWidget *BoardGrid = nullptr;
     QPushButton *bpSaida = nullptr;
     QLineEdit *sEPasta = nullptr;
+    QCheckBox *ckNome = nullptr;
+    QCheckBox *ckPistas = nullptr;
+    QCheckBox *ckGrandes = nullptr;
     QLabel *pCoz = nullptr;
     QLabel *pMsgLote = nullptr;
     TfrmImportar *frmImportar = nullptr; // the theme-name prompt, kept for the run

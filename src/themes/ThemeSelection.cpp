@@ -3,6 +3,7 @@
 #include "ThemeCatalogue.h"
 #include "WordListPreparation.h"
 
+#include <QHash>
 #include <QScopeGuard>
 
 #include <bit>
@@ -92,7 +93,8 @@ void ThemeSelection::LoadWordList()
         if (m_wordlistname[slot].isEmpty())
             continue;
         qsizetype longest = 0;
-        QList<quint32> rows = WordListPreparation::preparedRows(m_entries, m_importedtheme, longest);
+        QList<quint32> rows = WordListPreparation::preparedRows(m_entries, m_importedtheme, longest,
+                                                                slot == 0 ? &m_clueRows : nullptr);
         if (slot == 0) {
             m_longestWord = longest;
             ++m_WordsClues;
@@ -111,6 +113,32 @@ PreparedList ThemeSelection::WordsClues() const
     for (int load = 0; load < m_WordsClues; ++load)
         rows.append(kept);
     return PreparedList(m_entries, std::move(rows), PreparedList::Part::WordAndClue);
+}
+
+QStringList ThemeSelection::cluesOf(const QStringList &words) const
+{
+    QHash<QString, qsizetype> wanted; // word -> its first place in `words`
+    for (qsizetype i = words.size() - 1; i >= 0; --i)
+        wanted.insert(words[i], i);
+    QStringList clues(words.size());
+    QList<bool> found(words.size(), false);
+    qsizetype left = wanted.size();
+    QString scratch;
+    for (qsizetype k = 0; k < m_clueRows.size() && left > 0; ++k) {
+        const QStringView entry = m_entries.view(m_clueRows[k], scratch);
+        const std::optional<WordListPreparation::EntryParts> parts = WordListPreparation::parse(entry, false);
+        Q_ASSERT(parts);
+        const auto at = wanted.constFind(WordListPreparation::word(entry.toString(), *parts));
+        if (at == wanted.cend() || found[*at])
+            continue;
+        found[*at] = true;
+        --left;
+        clues[*at] = WordListPreparation::clue(entry, *parts);
+    }
+    // A word listed twice takes the clue of its first place.
+    for (qsizetype i = 0; i < words.size(); ++i)
+        clues[i] = clues[wanted.value(words[i])];
+    return clues;
 }
 
 void ThemeSelection::shuffleLoaded()

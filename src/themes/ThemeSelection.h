@@ -64,6 +64,11 @@ public:
     int index() const { return m_index; }
     // The longest-word setting the last load asks for.
     int longestWordSetting() const;
+    // True when an entry of the active theme gives its word a clue ("WORD=clue").
+    bool hasClues() const { return !m_clueRows.isEmpty(); }
+    // The clue of each of `words`, in their order: that of the first entry
+    // of the word with a clue (see WordListPreparation::clue), or empty.
+    QStringList cluesOf(const QStringList &words) const;
 
 signals:
     // A theme change begins; preparationEnded() follows it however it ends.
@@ -95,5 +100,6 @@ private:
     // entries); so only that count is kept, and WordsClues() makes the rows.
     int m_WordsClues = 0;
     QList<quint32> m_Memo1;
+    QList<quint32> m_clueRows; // the kept entries that have a clue, in order
     qsizetype m_longestWord = 0; // of the primary words
 };

@@ -138,6 +138,15 @@ QString WordListPreparation::wordAndClue(const QString &entry, const EntryParts 
     return out;
 }
 
+QString WordListPreparation::clue(QStringView entry, const EntryParts &parts)
+{
+    // The entry's end is trimmed already; only blanks after the "=" remain.
+    qsizetype begin = std::min(parts.equals + 1, parts.end);
+    while (begin < parts.end && isBlank(entry[begin]))
+        ++begin;
+    return entry.sliced(begin, parts.end - begin).toString();
+}
+
 WordListPreparation::Prepared WordListPreparation::prepare(const QStringList &entries, bool oneCellEachOnly)
 {
     Prepared out;
@@ -154,19 +163,26 @@ WordListPreparation::Prepared WordListPreparation::prepare(const QStringList &en
 }
 
 QList<quint32> WordListPreparation::preparedRows(const CompactStringList &entries, bool oneCellEachOnly,
-                                                 qsizetype &longest)
+                                                 qsizetype &longest, QList<quint32> *withClue)
 {
     QList<quint32> rows;
     rows.reserve(entries.size());
     longest = 0;
+    if (withClue)
+        withClue->clear();
     QString scratch;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         if (const std::optional<EntryParts> parts = parse(entries.view(i, scratch), oneCellEachOnly)) {
             rows.append(quint32(i));
             longest = std::max(longest, parts->wordLength);
+            // The end is trimmed, so a character after the "=" is not a blank.
+            if (withClue && parts->wordLength > 0 && parts->end > parts->equals + 1)
+                withClue->append(quint32(i));
         }
     }
     rows.squeeze();
+    if (withClue)
+        withClue->squeeze();
     return rows;
 }
 

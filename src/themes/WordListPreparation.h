@@ -51,10 +51,15 @@ public:
     // an entry that cleaning leaves as it is comes back shared, not copied.
     static QString word(const QString &entry, const EntryParts &parts);
     static QString wordAndClue(const QString &entry, const EntryParts &parts);
+    // The clue of an entry parse() kept: the text after its first "=",
+    // trimmed as entries are; empty when it has none.
+    static QString clue(QStringView entry, const EntryParts &parts);
     // The indexes of the entries prepare() keeps, in order, and the length
     // of the longest cleaned word among them (0 when none is kept). One pass
-    // that makes no string per entry, for a packed list of any size.
-    static QList<quint32> preparedRows(const CompactStringList &entries, bool oneCellEachOnly, qsizetype &longest);
+    // that makes no string per entry, for a packed list of any size. With
+    // `withClue`, the kept entries with a word and a clue go there too.
+    static QList<quint32> preparedRows(const CompactStringList &entries, bool oneCellEachOnly, qsizetype &longest,
+                                       QList<quint32> *withClue = nullptr);
 
     // True when every character of the word can be one board cell: no
     // character outside the Basic Multilingual Plane (it takes two UTF-16
