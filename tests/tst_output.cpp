@@ -2,6 +2,7 @@
 #include "output/PdfExporter.h"
 #include "output/PrintLayout.h"
 #include "FakeClock.h"
+#include "engine/SystemClock.h"
 #include "engine/TUsed.h"
 #include "output/SafeFileWriter.h"
 #include "output/SaveNameSequence.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <random>
 
 #include <sys/stat.h>
@@ -70,6 +72,9 @@ private slots:
     void writerRemovesOnlyOurOldLeftovers();
     void namesNeverWaitForAClockSetBack_data();
     void namesNeverWaitForAClockSetBack();
+    void namesWaitBoundedWhateverTheClockDoesBetweenReadings_data();
+    void namesWaitBoundedWhateverTheClockDoesBetweenReadings();
+    void systemClockDoesNotSleepForANegativeWait();
     void pdfDrawsLettersTheMainFontLacks();
     void answerKeyOnTheSolutionPage_data();
     void answerKeyOnTheSolutionPage();
@@ -431,6 +436,43 @@ void TestOutput::namesNeverWaitForAClockSetBack()
     const QString after = TimestampName::make(names.nextAfterTaken());
     QCOMPARE(clock.slept, 0);
     QVERIFY(!given.contains(after));
+}
+
+void TestOutput::namesWaitBoundedWhateverTheClockDoesBetweenReadings_data()
+{
+    QTest::addColumn<QList<qint64>>("steps"); // how the clock moves after each reading, in turn
+    QTest::newRow("150 ms forward after every reading") << QList<qint64>{150};
+    QTest::newRow("forward after every second reading") << QList<qint64>{0, 150};
+    QTest::newRow("forward after every third reading") << QList<qint64>{0, 0, 150};
+    QTest::newRow("a little forward after every second reading") << QList<qint64>{0, 30};
+    QTest::newRow("just past the tenth") << QList<qint64>{101};
+    QTest::newRow("forward and back") << QList<qint64>{150, -150};
+    QTest::newRow("back after every reading") << QList<qint64>{-150};
+    QTest::newRow("a day forward, then a day back") << QList<qint64>{86400000, -86400000};
+    QTest::newRow("a little back, a lot forward") << QList<qint64>{-99, 0, 90000};
+}
+
+void TestOutput::namesWaitBoundedWhateverTheClockDoesBetweenReadings()
+{
+    QFETCH(QList<qint64>, steps);
+    FakeClock clock;
+    clock.stepsAfterReading = steps;
+    SaveNameSequence names(clock);
+    QSet<QString> given;
+    for (int i = 0; i < 60; ++i)
+        given.insert(TimestampName::make(names.next()));
+    QCOMPARE(given.size(), 60);
+    for (const int ms : std::as_const(clock.sleeps))
+        QVERIFY2(ms >= 0 && ms <= SaveNameSequence::LongestWaitMs, qPrintable(QString::number(ms)));
+}
+
+void TestOutput::systemClockDoesNotSleepForANegativeWait()
+{
+    // Should a negative count reach the sleep as an unsigned number, this
+    // never returns and the test run stops at its time limit.
+    SystemClock clock;
+    clock.sleepMs(-1);
+    clock.sleepMs(std::numeric_limits<int>::min());
 }
 
 void TestOutput::pdfDrawsLettersTheMainFontLacks()
