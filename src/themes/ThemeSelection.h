@@ -64,6 +64,10 @@ public:
     int index() const { return m_index; }
     // The longest-word setting the last load asks for.
     int longestWordSetting() const;
+    // Whether some playable word is short enough ever to be placed (at most
+    // WordListPreparation::LongestSetting letters); a theme without one can
+    // only give empty boards.
+    bool hasPlaceableWord() const;
 
 signals:
     // A theme change begins; preparationEnded() follows it however it ends.

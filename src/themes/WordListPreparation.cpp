@@ -195,5 +195,5 @@ int WordListPreparation::longestWordSetting(const QStringList &words)
 
 int WordListPreparation::longestWordSetting(qsizetype longestLength)
 {
-    return int(std::clamp<qsizetype>(longestLength, 5, 20));
+    return int(std::clamp<qsizetype>(longestLength, 5, LongestSetting));
 }

@@ -69,7 +69,10 @@ public:
     static void scramblewords(QStringList &words, Random &random);
     static void scramblewords(QList<quint32> &rows, Random &random);
 
-    // The longest word length, raised to 5 and capped at 20.
+    // The longest word setting there is: no word of more letters is ever placed.
+    static constexpr int LongestSetting = 20;
+
+    // The longest word length, raised to 5 and capped at LongestSetting.
     static int longestWordSetting(const QStringList &words);
     // The same from the longest length itself.
     static int longestWordSetting(qsizetype longestLength);
