@@ -59,8 +59,9 @@ public:
     // True when every character of the word can be one board cell: no
     // character outside the Basic Multilingual Plane (it takes two UTF-16
     // units), no combining mark standing alone, no control, format or
-    // unassigned character and no space or separator other than what
-    // cleaning removed.
+    // unassigned character, no replacement character (U+FFFD, what a decoder
+    // puts for bytes that are no character) and no space or separator other
+    // than what cleaning removed.
     static bool fitsOneCellEach(QStringView word);
 
     // Shuffles in place: for k from the last index down to 2, swaps k with a
