@@ -34,22 +34,23 @@ bool isTempName(const char *name)
     return true;
 }
 
-struct Calls
-{
-    int (*link)(const char *, const char *);
-    int (*renameNoReplace)(const char *, const char *);
-    ssize_t (*write)(int, const void *, size_t);
-};
+using Calls = SafeFileWriter::SystemCalls;
 
 int systemRenameNoReplace(const char *from, const char *to)
 {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
-Calls resolved(const SafeFileWriter::SystemCalls &calls)
+// The calls with every null entry replaced by the system's own.
+Calls resolved(Calls calls)
 {
-    return {calls.link ? calls.link : ::link, calls.renameNoReplace ? calls.renameNoReplace : systemRenameNoReplace,
-            calls.write ? calls.write : ::write};
+    if (!calls.link)
+        calls.link = ::link;
+    if (!calls.renameNoReplace)
+        calls.renameNoReplace = systemRenameNoReplace;
+    if (!calls.write)
+        calls.write = ::write;
+    return calls;
 }
 
 // Writes the whole buffer to an open descriptor, flushes it to disk and
