@@ -4,7 +4,7 @@ BUILD ?= build
 SAN_BUILD ?= build-san
 CMAKE_FLAGS ?=
 
-.PHONY: setup build run test test-werror test-san bench bench-peers ci clean
+.PHONY: setup build run test test-werror test-san test-fuzz bench bench-peers ci clean
 
 setup:
 	@bash tools/setup.sh
@@ -36,6 +36,12 @@ test-san: setup
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SAN_BUILD) --output-on-failure --parallel $(JOBS)
 
+# The libFuzzer target (clang, in build-fuzz), run for FUZZ_SECONDS on
+# theme-file reading, decoding and preparation; fails on a crashing input.
+FUZZ_SECONDS ?= 45
+test-fuzz: setup
+	bash tools/fuzz.sh $(FUZZ_SECONDS)
+
 # Benchmarks are off in a plain build; this turns them on in $(BUILD).
 bench: setup $(BUILD)/build.ninja
 	cmake -S . -B $(BUILD) -DLUMARRO_BENCH=ON
@@ -57,4 +63,4 @@ bench-peers: setup $(BUILD)/build.ninja
 	bash bench/peers/run.sh $(BUILD) $(ROUNDS) $(PEER_CORES)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) build-werror
+	rm -rf $(BUILD) $(SAN_BUILD) build-werror build-fuzz

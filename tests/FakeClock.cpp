@@ -2,11 +2,15 @@
 
 QDateTime FakeClock::now() const
 {
-    return current;
+    const QDateTime reading = current;
+    if (!stepsAfterReading.isEmpty())
+        current = current.addMSecs(stepsAfterReading[m_readings++ % stepsAfterReading.size()]);
+    return reading;
 }
 
 void FakeClock::sleepMs(int ms)
 {
     slept += ms;
+    sleeps.append(ms);
     current = current.addMSecs(ms);
 }

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -429,9 +430,11 @@ void TestGerar::badInputStopsBeforeAnyPuzzle_data()
     QTest::newRow("missing word file") << "missing file" << "nao-existe.txt";
     QTest::newRow("word file is a folder") << "folder as file" << "";
     QTest::newRow("word file without words") << "empty file" << "não tem nenhuma palavra";
+    QTest::newRow("words too long for any board") << "over-long words" << "nenhuma palavra que caiba num tabuleiro";
     QTest::newRow("missing folder") << "missing folder" << "A pasta não existe";
+    QTest::newRow("relative folder too long in full") << "long relative folder" << "demasiado longo";
     QTest::newRow("folder is a file") << "file as folder" << "Não é uma pasta";
-    QTest::newRow("folder not writable") << "read-only folder" << "Não é possível gravar na pasta";
+    QTest::newRow("folder not writable") << "read-only folder" << "Não tens permissão para escrever nesta pasta.";
     QTest::newRow("theme too short for --min") << "min above theme" << "maior do que o máximo do tema";
 }
 
@@ -445,21 +448,49 @@ void TestGerar::badInputStopsBeforeAnyPuzzle()
     const QString words = dir.filePath("palavras.txt");
     QFile f(words);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(what == "empty file" ? "* só um comentário\n\n" : "ABC\nDEFGH\n");
+    if (what == "empty file")
+        f.write("* só um comentário\n\n");
+    else if (what == "over-long words") // real words, each longer than any board
+        f.write("ANTICONSTITUCIONALISSIMAMENTE\nOTORRINOLARINGOLOGISTA\nELETROENCEFALOGRAFISTA\n");
+    else
+        f.write("ABC\nDEFGH\n");
     f.close();
+    const QString startFolder = QDir::currentPath();
+    QString tooDeep; // the long relative folder, removed relatively: its full path is too long to name
+    const auto backHome = qScopeGuard([&] {
+        if (!tooDeep.isEmpty()) {
+            ::rmdir(QFile::encodeName(tooDeep).constData());
+            ::rmdir(QFile::encodeName(tooDeep.section(u'/', 0, 0)).constData());
+        }
+        QDir::setCurrent(startFolder);
+    });
 
     QStringList args{"--json", "--seed", "1"};
     if (what == "missing file")
         args << "--import" << dir.filePath("nao-existe.txt");
     else if (what == "folder as file")
         args << "--import" << out;
-    else if (what == "empty file")
+    else if (what == "empty file" || what == "over-long words")
         args << "--import" << words;
     else if (what == "missing folder")
         args << "--out" << dir.filePath("nada");
     else if (what == "file as folder")
         args << "--out" << words;
-    else if (what == "min above theme")
+    else if (what == "long relative folder") {
+        // A folder reached from a deep working folder by a short relative
+        // path, whose full path is beyond the system's limit.
+        QString deep = dir.path();
+        while (deep.size() < 3900) {
+            deep += u'/' + QString(200, u'd');
+            QVERIFY(QDir().mkdir(deep));
+        }
+        QVERIFY(QDir::setCurrent(deep));
+        const QString part(200, u'r');
+        QVERIFY(QDir().mkdir(part));
+        QVERIFY(QDir().mkdir(part + u'/' + part));
+        tooDeep = part + u'/' + part;
+        args << "--out" << tooDeep;
+    } else if (what == "min above theme")
         args << "--import" << words << "--min" << "6";
     else if (what == "read-only folder") {
         if (geteuid() == 0)
@@ -565,22 +596,26 @@ void TestGerar::progressOnlyWhenAsked()
 void TestGerar::theProgramsExitStatus_data()
 {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("stdoutFile"); // empty: read back
+    QTest::addColumn<QString>("stdoutFile"); // empty: read back; "closed pipe": a reader that stops at once
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");        // the start of standard output
-    QTest::addColumn<QString>("err");        // part of standard error; empty: nothing there
+    QTest::addColumn<QStringList>("err");    // parts of standard error; none: nothing there
 
     QTest::newRow("puzzle") << QStringList{"--theme", "Geral", "--seed", "7", "--json"} << "" << 0
-                            << "{\"seed\":7,\"theme\":\"GERAL\"," << "";
-    QTest::newRow("help") << QStringList{"--rows", "12", "--help", "--rows", "3"} << "" << 0 << "Utilização: lumarro-gerar" << "";
+                            << "{\"seed\":7,\"theme\":\"GERAL\"," << QStringList();
+    QTest::newRow("help") << QStringList{"--rows", "12", "--help", "--rows", "3"} << "" << 0 << "Utilização: lumarro-gerar"
+                          << QStringList();
     QTest::newRow("version") << QStringList{"--version"} << "" << 0 << "lumarro-gerar (Lumarro Sopa de Letras) "
-                             << "";
+                             << QStringList();
     QTest::newRow("bad option") << QStringList{"--rows", "3", "--json"} << "" << 2 << ""
-                                << "lumarro-gerar: Valor inválido para --rows";
+                                << QStringList{"lumarro-gerar: Valor inválido para --rows"};
     QTest::newRow("missing folder") << QStringList{"--out", "/nao/existe"} << "" << 2 << ""
-                                    << "A pasta não existe: /nao/existe";
+                                    << QStringList{"/nao/existe: A pasta não existe."};
     QTest::newRow("full disk") << QStringList{"--seed", "1", "--count", "2", "--json"} << "/dev/full" << 1 << ""
-                               << "Nenhuma sopa foi escrita por inteiro (0 de 2)";
+                               << QStringList{"saída padrão: não há espaço livre no disco.",
+                                              "Nenhuma sopa foi escrita por inteiro (0 de 2)"};
+    QTest::newRow("reader gone") << QStringList{"--seed", "1", "--count", "2000", "--json"} << "closed pipe" << 1 << ""
+                                 << QStringList{"saída padrão: o programa que a lia já a fechou."};
 }
 
 void TestGerar::theProgramsExitStatus()
@@ -589,18 +624,28 @@ void TestGerar::theProgramsExitStatus()
     QFETCH(QString, stdoutFile);
     QFETCH(int, status);
     QFETCH(QString, out);
-    QFETCH(QString, err);
+    QFETCH(QStringList, err);
     QProcess p;
-    if (!stdoutFile.isEmpty())
-        p.setStandardOutputFile(stdoutFile);
-    p.start(QStringLiteral(LUMARRO_GERAR_PATH), args);
+    if (stdoutFile == QStringLiteral("closed pipe")) {
+        // The shell ignores SIGPIPE for the program, as many callers do, so
+        // the write fails with EPIPE instead of ending the program unseen.
+        p.start(QStringLiteral("bash"), QStringList{"-c", "set -o pipefail; trap '' PIPE; \"$0\" \"$@\" | head -c 1 >/dev/null",
+                                                    QStringLiteral(LUMARRO_GERAR_PATH)} +
+                                            args);
+    } else {
+        if (!stdoutFile.isEmpty())
+            p.setStandardOutputFile(stdoutFile);
+        p.start(QStringLiteral(LUMARRO_GERAR_PATH), args);
+    }
     QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), status);
     const QString printed = QString::fromUtf8(p.readAllStandardOutput());
     const QString errors = QString::fromUtf8(p.readAllStandardError());
     QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed.left(80)));
-    QVERIFY2(err.isEmpty() ? errors.isEmpty() : errors.contains(err), qPrintable(errors));
+    QVERIFY2(err.isEmpty() == errors.isEmpty(), qPrintable(errors));
+    for (const QString &part : std::as_const(err))
+        QVERIFY2(errors.contains(part), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(TestGerar)

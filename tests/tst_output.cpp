@@ -2,6 +2,8 @@
 #include "output/PdfExporter.h"
 #include "output/PrintLayout.h"
 #include "FakeClock.h"
+#include "engine/SystemClock.h"
+#include "engine/SystemErrorText.h"
 #include "engine/TUsed.h"
 #include "output/SafeFileWriter.h"
 #include "output/SaveNameSequence.h"
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <random>
 
 #include <sys/stat.h>
@@ -41,6 +44,51 @@ PrintLayout::Input inputFor(int h, int v, int n)
     return in;
 }
 
+// Watches the folder from inside the writer: at every write of the file's
+// bytes it looks whether the final name exists already.
+struct WriteWatch
+{
+    static inline QByteArray finalPath;
+    static inline int writes = 0;
+    static inline bool finalNameSeenWhileWriting = false;
+
+    static void reset(const QString &path)
+    {
+        finalPath = QFile::encodeName(path);
+        writes = 0;
+        finalNameSeenWhileWriting = false;
+    }
+
+    static ssize_t write(int fd, const void *data, size_t size)
+    {
+        ++writes;
+        if (!finalPath.isEmpty() && ::access(finalPath.constData(), F_OK) == 0)
+            finalNameSeenWhileWriting = true;
+        // Half at a time, as a slow disk takes it.
+        return ::write(fd, data, std::max<size_t>(1, size / 2));
+    }
+};
+
+// The writer's system calls for one way of moving the file into place: the
+// system's hard link; no hard links (as on FAT); neither hard links nor the
+// no-replace rename (as on some network and FUSE file systems).
+SafeFileWriter::SystemCalls callsFor(const QString &way)
+{
+    SafeFileWriter::SystemCalls calls;
+    calls.write = WriteWatch::write;
+    if (way != QStringLiteral("hard link"))
+        calls.link = [](const char *, const char *) {
+            errno = EPERM;
+            return -1;
+        };
+    if (way == QStringLiteral("locked rename"))
+        calls.renameNoReplace = [](const char *, const char *) {
+            errno = EINVAL;
+            return -1;
+        };
+    return calls;
+}
+
 int countRowsOfHeight(const PrintGrid &g, int height)
 {
     int n = 0;
@@ -65,11 +113,19 @@ private slots:
     void writerNeverReplacesNorLeavesPartialFiles();
     void savedFilesTakeTheUmask_data();
     void savedFilesTakeTheUmask();
+    void writerMovesOnlyAFlushedFileIntoPlace_data();
+    void writerMovesOnlyAFlushedFileIntoPlace();
+    void writerReportsAFailedMove();
     void writerNamesTheRealCause_data();
     void writerNamesTheRealCause();
     void writerRemovesOnlyOurOldLeftovers();
+    void fullFileTableToldFromFullDisk_data();
+    void fullFileTableToldFromFullDisk();
     void namesNeverWaitForAClockSetBack_data();
     void namesNeverWaitForAClockSetBack();
+    void namesWaitBoundedWhateverTheClockDoesBetweenReadings_data();
+    void namesWaitBoundedWhateverTheClockDoesBetweenReadings();
+    void systemClockDoesNotSleepForANegativeWait();
     void pdfDrawsLettersTheMainFontLacks();
     void answerKeyOnTheSolutionPage_data();
     void answerKeyOnTheSolutionPage();
@@ -300,29 +356,80 @@ void TestOutput::writerNeverReplacesNorLeavesPartialFiles()
 
 void TestOutput::savedFilesTakeTheUmask_data()
 {
-    QTest::addColumn<bool>("hardLinks");
+    QTest::addColumn<QString>("way");
     QTest::addColumn<int>("mask");
-    for (const bool links : {true, false})
+    for (const char *way : {"hard link", "no-replace rename", "locked rename"})
         for (const int mask : {022, 002, 027, 077})
-            QTest::addRow("%s, umask %03o", links ? "through a hard link" : "without hard links", mask) << links << mask;
+            QTest::addRow("%s, umask %03o", way, mask) << QString::fromLatin1(way) << mask;
 }
 
 void TestOutput::savedFilesTakeTheUmask()
 {
-    QFETCH(bool, hardLinks);
+    QFETCH(QString, way);
     QFETCH(int, mask);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("2023030153216.PDF"));
     const mode_t before = ::umask(mode_t(mask));
     QString error;
-    const SafeFileWriter::Result r = hardLinks ? SafeFileWriter::writeNew(path, "pdf", &error)
-                                               : SafeFileWriter::writeExclusive(path, "pdf", &error);
+    const SafeFileWriter::Result r = SafeFileWriter::writeNew(path, "pdf", &error, callsFor(way));
     ::umask(before);
     QCOMPARE(r, SafeFileWriter::Result::Written);
     struct stat info{};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 07777), 0666 & ~mask);
+}
+
+void TestOutput::writerMovesOnlyAFlushedFileIntoPlace_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("nameTaken");
+    for (const char *way : {"hard link", "no-replace rename", "locked rename"})
+        for (const bool taken : {false, true})
+            QTest::addRow("%s, name %s", way, taken ? "taken" : "free") << QString::fromLatin1(way) << taken;
+}
+
+void TestOutput::writerMovesOnlyAFlushedFileIntoPlace()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, nameTaken);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("2023030153216.PDF"));
+    if (nameTaken) {
+        QFile other(path);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("de outro programa");
+    }
+    WriteWatch::reset(nameTaken ? QString() : path);
+    const QByteArray pdf(200000, 'p');
+    QString error;
+    QCOMPARE(SafeFileWriter::writeNew(path, pdf, &error, callsFor(way)),
+             nameTaken ? SafeFileWriter::Result::NameTaken : SafeFileWriter::Result::Written);
+    // While the bytes went out, the final name did not exist yet.
+    QVERIFY(WriteWatch::writes > 0);
+    QCOMPARE(WriteWatch::finalNameSeenWhileWriting, false);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), nameTaken ? QByteArray("de outro programa") : pdf);
+    // No temporary is left behind, whichever way the file took its name.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"2023030153216.PDF"});
+}
+
+void TestOutput::writerReportsAFailedMove()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SafeFileWriter::SystemCalls calls = callsFor(QStringLiteral("no-replace rename"));
+    calls.renameNoReplace = [](const char *, const char *) {
+        errno = EIO;
+        return -1;
+    };
+    QString error;
+    QCOMPARE(SafeFileWriter::writeNew(dir.filePath(QStringLiteral("2023030153216.PDF")), "pdf", &error, calls),
+             SafeFileWriter::Result::Failed);
+    QCOMPARE(error, QStringLiteral("Houve um erro de leitura ou escrita no disco."));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestOutput::writerNamesTheRealCause_data()
@@ -358,6 +465,29 @@ void TestOutput::writerNamesTheRealCause()
     QCOMPARE(SafeFileWriter::writeNew(folder + QStringLiteral("/2023030153216.PDF"), "pdf", &error),
              SafeFileWriter::Result::Failed);
     QCOMPARE(error, reason);
+}
+
+void TestOutput::fullFileTableToldFromFullDisk_data()
+{
+    QTest::addColumn<qulonglong>("files");      // f_files: the size of the table of files
+    QTest::addColumn<qulonglong>("filesFree");  // f_favail
+    QTest::addColumn<bool>("outOfEntries");
+    QTest::newRow("entries left: the disk is full") << 65536ULL << 120ULL << false;
+    QTest::newRow("every entry taken") << 65536ULL << 0ULL << true;
+    QTest::newRow("FAT, which keeps no table") << 0ULL << 0ULL << false;
+}
+
+void TestOutput::fullFileTableToldFromFullDisk()
+{
+    QFETCH(qulonglong, files);
+    QFETCH(qulonglong, filesFree);
+    QFETCH(bool, outOfEntries);
+    struct statvfs figures{};
+    figures.f_files = files;
+    figures.f_ffree = filesFree;
+    figures.f_favail = filesFree;
+    figures.f_bavail = 1000;
+    QCOMPARE(SystemErrorText::outOfFileEntries(figures), outOfEntries);
 }
 
 void TestOutput::writerRemovesOnlyOurOldLeftovers()
@@ -433,6 +563,43 @@ void TestOutput::namesNeverWaitForAClockSetBack()
     const QString after = TimestampName::make(names.nextAfterTaken());
     QCOMPARE(clock.slept, 0);
     QVERIFY(!given.contains(after));
+}
+
+void TestOutput::namesWaitBoundedWhateverTheClockDoesBetweenReadings_data()
+{
+    QTest::addColumn<QList<qint64>>("steps"); // how the clock moves after each reading, in turn
+    QTest::newRow("150 ms forward after every reading") << QList<qint64>{150};
+    QTest::newRow("forward after every second reading") << QList<qint64>{0, 150};
+    QTest::newRow("forward after every third reading") << QList<qint64>{0, 0, 150};
+    QTest::newRow("a little forward after every second reading") << QList<qint64>{0, 30};
+    QTest::newRow("just past the tenth") << QList<qint64>{101};
+    QTest::newRow("forward and back") << QList<qint64>{150, -150};
+    QTest::newRow("back after every reading") << QList<qint64>{-150};
+    QTest::newRow("a day forward, then a day back") << QList<qint64>{86400000, -86400000};
+    QTest::newRow("a little back, a lot forward") << QList<qint64>{-99, 0, 90000};
+}
+
+void TestOutput::namesWaitBoundedWhateverTheClockDoesBetweenReadings()
+{
+    QFETCH(QList<qint64>, steps);
+    FakeClock clock;
+    clock.stepsAfterReading = steps;
+    SaveNameSequence names(clock);
+    QSet<QString> given;
+    for (int i = 0; i < 60; ++i)
+        given.insert(TimestampName::make(names.next()));
+    QCOMPARE(given.size(), 60);
+    for (const int ms : std::as_const(clock.sleeps))
+        QVERIFY2(ms >= 0 && ms <= SaveNameSequence::LongestWaitMs, qPrintable(QString::number(ms)));
+}
+
+void TestOutput::systemClockDoesNotSleepForANegativeWait()
+{
+    // Should a negative count reach the sleep as an unsigned number, this
+    // never returns and the test run stops at its time limit.
+    SystemClock clock;
+    clock.sleepMs(-1);
+    clock.sleepMs(std::numeric_limits<int>::min());
 }
 
 void TestOutput::pdfDrawsLettersTheMainFontLacks()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
@@ -115,6 +116,9 @@ private slots:
     void busyPanelShowsItsPicture();
     void qtTextsInPortuguese_data();
     void qtTextsInPortuguese();
+
+    void withoutADisplayItSaysSoAndEnds_data();
+    void withoutADisplayItSaysSoAndEnds();
 };
 
 void TestShellWindows::initTestCase()
@@ -507,6 +511,41 @@ void TestShellWindows::qtTextsInPortuguese()
     }
     // Gone with the object that installed them.
     QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), QString::fromLatin1(source));
+}
+
+void TestShellWindows::withoutADisplayItSaysSoAndEnds_data()
+{
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM
+    QTest::addColumn<QString>("display");  // DISPLAY; empty: unset
+    QTest::addColumn<QString>("where");    // what the message says of the display
+    QTest::newRow("no graphical session") << "xcb" << "" << "não há nenhum ecrã indicado";
+    QTest::newRow("a display nobody serves") << "xcb" << ":1999" << "não foi possível ligar ao ecrã \":1999\"";
+    QTest::newRow("no such platform plugin") << "nenhuma" << "" << "não há nenhum ecrã indicado";
+}
+
+void TestShellWindows::withoutADisplayItSaysSoAndEnds()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, where);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(LUMARRO_WINDOW_PATH), QStringList());
+    QVERIFY(program.waitForFinished(30000));
+    const QString said = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no abort
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(said.startsWith(QStringLiteral("lumarro-sopa-de-letras: Este programa precisa de uma sessão gráfica: ") + where),
+             qPrintable(said));
+    // Only the program's own words: Qt's English report is not passed on.
+    QVERIFY2(!said.contains(QStringLiteral("platform plugin")) && !said.contains(QStringLiteral("could not connect")),
+             qPrintable(said));
 }
 
 QTEST_MAIN(TestShellWindows)

@@ -2,6 +2,7 @@
 #include "BadThemeFile.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
+#include "themes/WordListPreparation.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,8 @@ private slots:
     void upperCasingKeepsTheLength_data();
     void upperCasingKeepsTheLength();
     void arbitraryBytesGiveCleanLines();
+    void noReplacementCharacterBecomesABoardLetter_data();
+    void noReplacementCharacterBecomesABoardLetter();
     void largeInputsKeepTheirShape();
     void readerReturnsTheWholeFile();
     void readerRefusesWhatIsNotAFile_data();
@@ -311,11 +314,37 @@ void TestThemeFile::arbitraryBytesGiveCleanLines()
         }
     }
     // UTF-16 with an odd number of bytes: the whole units come through and
-    // the byte left over becomes U+FFFD; so does a sequence cut off at the end.
-    QCOMPARE(ThemeFileDecoder::decode(bytes({0xFF, 0xFE, 'a', 0, '\n', 0, 'b'})).toStringList(),
-             (QStringList{QStringLiteral("A"), QStringLiteral("\uFFFD")}));
-    QCOMPARE(ThemeFileDecoder::decode(bytes({0xFE, 0xFF, 0, 'a', 0, 'b', 0})).toStringList(),
-             QStringList{QStringLiteral("AB\uFFFD")});
+    // the byte left over, half a character, is dropped.
+    QCOMPARE(ThemeFileDecoder::decode(bytes({0xFF, 0xFE, 'a', 0, '\n', 0, 'b'})).toStringList(), QStringList{"A"});
+    QCOMPARE(ThemeFileDecoder::decode(bytes({0xFE, 0xFF, 0, 'a', 0, 'b', 0})).toStringList(), QStringList{"AB"});
+}
+
+void TestThemeFile::noReplacementCharacterBecomesABoardLetter_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("words");
+    const QByteArray utf8Mark = bytes({0xEF, 0xBB, 0xBF});
+    QTest::newRow("UTF-16 LE, odd byte count") << bytes({0xFF, 0xFE, 'g', 0, 'a', 0, 't', 0, 'o', 0, '\n', 0, 'x'})
+                                               << QStringList{"GATO"};
+    QTest::newRow("UTF-16 BE, odd byte count") << bytes({0xFE, 0xFF, 0, 'g', 0, 'a', 0, 't', 0, 'o', 0})
+                                               << QStringList{"GATO"};
+    QTest::newRow("UTF-8 with mark, a byte that is no UTF-8")
+        << utf8Mark + "GA\xFFTO\nRATO\n" << QStringList{"RATO"};
+    QTest::newRow("UTF-8 with mark, cut off at the end") << utf8Mark + "RATO\nGAT\xC3" << QStringList{"RATO"};
+    QTest::newRow("UTF-8 with mark, a surrogate form") << utf8Mark + "GAT\xED\xA0\x80O\nRATO" << QStringList{"RATO"};
+    QTest::newRow("without mark, a surrogate form") << QByteArray("GAT\xED\xA0\x80O\nRATO") << QStringList{"RATO"};
+    QTest::newRow("the replacement character itself") << QByteArray("GAT\xEF\xBF\xBDO\nRATO") << QStringList{"RATO"};
+    QTest::newRow("in a clue it stays text") << utf8Mark + "GATO=felino \xFF" << QStringList{"GATO"};
+}
+
+void TestThemeFile::noReplacementCharacterBecomesABoardLetter()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, words);
+    // The import: decoded, then prepared as a file the user imported is.
+    const WordListPreparation::Prepared prepared =
+        WordListPreparation::prepare(ThemeFileDecoder::decode(file).toStringList(), true);
+    QCOMPARE(prepared.Words, words);
 }
 
 void TestThemeFile::largeInputsKeepTheirShape()

@@ -5,6 +5,7 @@
 #include "engine/Puzzle.h"
 #include "engine/Random.h"
 #include "output/PuzzleSaver.h"
+#include "output/SafeFileWriter.h"
 #include "output/SaveMessages.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
@@ -26,14 +27,8 @@ void say(QIODevice &err, const QString &text)
 // Empty when the folder exists and takes new files; otherwise why not.
 QString folderProblem(const QString &folder)
 {
-    const QFileInfo info(folder);
-    if (!info.exists())
-        return QStringLiteral("A pasta não existe: %1").arg(folder);
-    if (!info.isDir())
-        return QStringLiteral("Não é uma pasta: %1").arg(folder);
-    if (!info.isWritable())
-        return QStringLiteral("Não é possível gravar na pasta: %1").arg(folder);
-    return QString();
+    const QString reason = SafeFileWriter::folderProblem(folder);
+    return reason.isEmpty() ? reason : folder + QStringLiteral(": ") + reason;
 }
 
 QString puzzlesWritten(int written, int total)
@@ -79,6 +74,12 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
     }
     if (themes.Memo1().isEmpty()) {
         say(err, QStringLiteral("O tema não tem nenhuma palavra: %1").arg(options.importFile));
+        return BadInput;
+    }
+    if (!themes.hasPlaceableWord()) {
+        say(err, QStringLiteral("O tema não tem nenhuma palavra que caiba num tabuleiro (todas têm mais de %1 letras): %2")
+                     .arg(WordListPreparation::LongestSetting)
+                     .arg(options.importFile));
         return BadInput;
     }
     if (options.worksheet.clues && !themes.hasClues()) {

@@ -1,9 +1,9 @@
 #include "CommandLine.h"
+#include "DescriptorOutput.h"
 #include "GenerationCommand.h"
 #include "engine/SystemClock.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <unistd.h>
 
@@ -17,10 +17,10 @@ int main(int argc, char *argv[])
 
     // The descriptors themselves rather than C's buffered streams: a write
     // that fails (a full disk) fails at once, not unseen at exit.
-    QFile out;
-    QFile err;
-    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        !err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
+    DescriptorOutput out(STDOUT_FILENO);
+    DescriptorOutput err(STDERR_FILENO);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !err.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return GenerationCommand::WriteFailed;
 
     const CommandLine::Parsed parsed = CommandLine::parse(QCoreApplication::arguments().mid(1));

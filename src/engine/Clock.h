@@ -9,6 +9,7 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
-    // Blocks for about the given number of milliseconds (a test clock advances instead).
+    // Blocks for about the given number of milliseconds, not at all for zero
+    // or less (a test clock advances instead).
     virtual void sleepMs(int ms) = 0;
 };

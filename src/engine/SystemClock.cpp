@@ -9,5 +9,7 @@ QDateTime SystemClock::now() const
 
 void SystemClock::sleepMs(int ms)
 {
-    QThread::msleep(static_cast<unsigned long>(ms));
+    // A negative count would become an unsigned one of about 2^64 ms.
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
 }

@@ -1,5 +1,7 @@
 #include "SystemErrorText.h"
 
+#include <QFile>
+
 #include <cerrno>
 
 namespace {
@@ -41,8 +43,20 @@ QString sentence(const QString &clause)
 }
 } // namespace
 
-QString SystemErrorText::forFolder(int error)
+bool SystemErrorText::outOfFileEntries(const struct statvfs &figures)
 {
+    return figures.f_files > 0 && figures.f_favail == 0;
+}
+
+QString SystemErrorText::forFolder(int error, const QString &folder)
+{
+    if (error == ENOSPC && !folder.isEmpty()) {
+        struct statvfs figures{};
+        if (::statvfs(QFile::encodeName(folder).constData(), &figures) == 0 && outOfFileEntries(figures))
+            return QStringLiteral("O disco não aceita mais ficheiros: a sua tabela de ficheiros está cheia, "
+                                  "embora ainda possa ter espaço livre.");
+    }
+
     switch (error) {
     case ENOENT:
     case ENOTDIR:
@@ -51,7 +65,7 @@ QString SystemErrorText::forFolder(int error)
     case EPERM:
         return QStringLiteral("Não tens permissão para escrever nesta pasta.");
     case EROFS:
-        return QStringLiteral("A pasta só permite leitura.");
+        return QStringLiteral("A pasta está num disco que só permite leitura (montado só para leitura).");
     case ENOSPC:
     case EDQUOT:
         return QStringLiteral("Não há espaço livre no disco.");
@@ -71,6 +85,26 @@ QString SystemErrorText::forFile(int error)
         return QStringLiteral("o ficheiro já não existe.");
     case EISDIR:
         return QStringLiteral("é uma pasta, não um ficheiro de texto.");
+    default:
+        return commonCause(error) + u'.';
+    }
+}
+
+QString SystemErrorText::forStream(int error)
+{
+    switch (error) {
+    case EPIPE:
+        return QStringLiteral("o programa que a lia já a fechou.");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("não há espaço livre no disco.");
+    case EBADF:
+        return QStringLiteral("não está aberta para escrita.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("não há permissão para lá escrever.");
+    case EROFS:
+        return QStringLiteral("está num disco que só permite leitura.");
     default:
         return commonCause(error) + u'.';
     }

@@ -2,6 +2,8 @@
 
 #include "TimestampName.h"
 
+#include <algorithm>
+
 namespace {
 QDateTime wholeTenth(const QDateTime &t)
 {
@@ -11,11 +13,17 @@ QDateTime wholeTenth(const QDateTime &t)
 
 QDateTime SaveNameSequence::next()
 {
-    QDateTime moment = wholeTenth(m_clock.now());
+    // One reading decides both whether to wait and for how long, so a clock
+    // that moves between two readings can never make the wait negative.
+    const QDateTime now = m_clock.now();
+    QDateTime moment = wholeTenth(now);
     if (m_last.isValid() && moment <= m_last && moment.msecsTo(m_last) < MaxWaitMs) {
         const QDateTime wanted = m_last.addMSecs(100);
-        m_clock.sleepMs(int(m_clock.now().msecsTo(wanted)));
-        // Should the clock have stepped back meanwhile, the wanted tenth still serves.
+        // `now` lies before `wanted` by at most MaxWaitMs + 100 ms; the clamp
+        // keeps that bound whatever the date arithmetic gives.
+        m_clock.sleepMs(int(std::clamp<qint64>(now.msecsTo(wanted), 0, LongestWaitMs)));
+        // A later reading only chooses the name: after a step forward the
+        // name follows the clock, after a step back the wanted tenth serves.
         moment = std::max(wholeTenth(m_clock.now()), wanted);
     }
     return take(moment);

@@ -17,6 +17,8 @@ class SaveNameSequence
 {
 public:
     static constexpr int MaxWaitMs = 300;
+    // The longest one name ever waits.
+    static constexpr int LongestWaitMs = MaxWaitMs + 100;
 
     explicit SaveNameSequence(Clock &clock) : m_clock(clock) {}
 

@@ -1,4 +1,5 @@
 #include "platform/Artwork.h"
+#include "platform/DisplayStartGuard.h"
 #include "platform/QtTranslations.h"
 #include "platform/SystemFonts.h"
 #include "platform/VisualStyle.h"
@@ -10,9 +11,15 @@
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char *argv[])
 {
+    // Without a display to open windows on, a Portuguese message and a
+    // plain exit rather than Qt's English text and an abort.
+    std::optional<DisplayStartGuard> withoutDisplay(std::in_place);
     QApplication app(argc, argv);
+    withoutDisplay.reset();
     SystemFonts::registerProgramFonts();
 
     // The splash first, painted at once: it stays up while the windows and

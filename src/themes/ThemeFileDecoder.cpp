@@ -203,8 +203,12 @@ void ThemeFileDecoder::forEachLine(QByteArrayView bytes, const SizeHint &sizes, 
 void ThemeFileDecoder::forEachRepairedLine(QByteArrayView bytes, const SizeHint &sizes, const LineSink &sink)
 {
     // Precondition: the bytes start with a UTF-16 byte-order mark.
-    QString text = startsWith(bytes, {0xFF, 0xFE}) ? decodeAll(QStringConverter::Utf16LE, bytes.sliced(2))
-                                                   : decodeAll(QStringConverter::Utf16BE, bytes.sliced(2));
+    // A file cut at an odd length ends in half a character: that byte is
+    // dropped rather than decoded to U+FFFD.
+    QByteArrayView units = bytes.sliced(2);
+    units.truncate(units.size() - units.size() % 2);
+    QString text = startsWith(bytes, {0xFF, 0xFE}) ? decodeAll(QStringConverter::Utf16LE, units)
+                                                   : decodeAll(QStringConverter::Utf16BE, units);
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);

@@ -165,6 +165,15 @@ void ThemeSelection::settleThemeKey()
         m_themekey = m_importedname;
 }
 
+bool ThemeSelection::hasPlaceableWord() const
+{
+    const PreparedList words = Memo1();
+    for (qsizetype i = 0; i < words.size(); ++i)
+        if (words.at(i).size() <= WordListPreparation::LongestSetting)
+            return true;
+    return false;
+}
+
 int ThemeSelection::longestWordSetting() const
 {
     return WordListPreparation::longestWordSetting(m_longestWord);

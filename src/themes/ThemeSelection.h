@@ -69,6 +69,10 @@ public:
     // The clue of each of `words`, in their order: that of the first entry
     // of the word with a clue (see WordListPreparation::clue), or empty.
     QStringList cluesOf(const QStringList &words) const;
+    // Whether some playable word is short enough ever to be placed (at most
+    // WordListPreparation::LongestSetting letters); a theme without one can
+    // only give empty boards.
+    bool hasPlaceableWord() const;
 
 signals:
     // A theme change begins; preparationEnded() follows it however it ends.

@@ -21,7 +21,9 @@ QChar asciiRaised(QChar c)
 
 bool fitsOneCell(QChar c)
 {
-    if (c.isSurrogate())
+    // U+FFFD stands where a decoder met bytes that were no character: it is
+    // never a letter of the word.
+    if (c.isSurrogate() || c == QChar::ReplacementCharacter)
         return false;
     switch (c.category()) {
     case QChar::Mark_NonSpacing:
@@ -211,5 +213,5 @@ int WordListPreparation::longestWordSetting(const QStringList &words)
 
 int WordListPreparation::longestWordSetting(qsizetype longestLength)
 {
-    return int(std::clamp<qsizetype>(longestLength, 5, 20));
+    return int(std::clamp<qsizetype>(longestLength, 5, LongestSetting));
 }

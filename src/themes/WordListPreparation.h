@@ -64,8 +64,9 @@ public:
     // True when every character of the word can be one board cell: no
     // character outside the Basic Multilingual Plane (it takes two UTF-16
     // units), no combining mark standing alone, no control, format or
-    // unassigned character and no space or separator other than what
-    // cleaning removed.
+    // unassigned character, no replacement character (U+FFFD, what a decoder
+    // puts for bytes that are no character) and no space or separator other
+    // than what cleaning removed.
     static bool fitsOneCellEach(QStringView word);
 
     // Shuffles in place: for k from the last index down to 2, swaps k with a
@@ -74,7 +75,10 @@ public:
     static void scramblewords(QStringList &words, Random &random);
     static void scramblewords(QList<quint32> &rows, Random &random);
 
-    // The longest word length, raised to 5 and capped at 20.
+    // The longest word setting there is: no word of more letters is ever placed.
+    static constexpr int LongestSetting = 20;
+
+    // The longest word length, raised to 5 and capped at LongestSetting.
     static int longestWordSetting(const QStringList &words);
     // The same from the longest length itself.
     static int longestWordSetting(qsizetype longestLength);
