@@ -7,6 +7,7 @@
 #include "output/BatchRun.h"
 #include "output/PrintLayout.h"
 #include "output/PuzzleSaver.h"
+#include "session/PuzzleSession.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/ThemeSelection.h"
 #include "themes/WordListPreparation.h"
@@ -27,16 +28,13 @@ private:
     Random random{7};
     FakeClock clock;
 
-    // Makes each board straight into the puzzle from the theme's words,
-    // shuffled again as every generation is.
-    static BatchRun::BoardMaker generateDirectly(Puzzle &puzzle, ThemeSelection &themes, int minWordSize,
-                                                 int maxWordSize)
+    // A session on "Animais" with words of 3 to 18 letters.
+    static void prepareSession(PuzzleSession &session)
     {
-        return [&puzzle, &themes, minWordSize, maxWordSize](int size, int words) {
-            puzzle.resize(size, size);
-            themes.shuffle();
-            puzzle.generate(themes.Words().sequence(), GeneratorSettings{minWordSize, maxWordSize, words});
-        };
+        QVERIFY(!session.selectBuiltInTheme(0));
+        PuzzleParameters p = session.parameters();
+        p.maxWordSize = 18;
+        QVERIFY(!session.setParameters(p));
     }
     static QStringList sorted(QStringList list)
     {
@@ -401,14 +399,13 @@ void TestDocument::batchWritesItsBoards_data()
 void TestDocument::batchWritesItsBoards()
 {
     QFETCH(bool, random);
-    ThemeSelection themes(this->random);
-    themes.selectBuiltIn(0);
-    Puzzle puzzle(this->random);
+    PuzzleSession session(this->random);
+    prepareSession(session);
     PuzzleSaver saver(clock);
-    BatchRun batch(this->random, clock, puzzle, themes, saver);
+    BatchRun batch(session, clock, saver);
     const BatchSettings settings{10, 15, 12, random, random};
     QTemporaryDir dir;
-    const BatchRun::Result result = batch.run(settings, dir.path(), generateDirectly(puzzle, themes, 3, 18));
+    const BatchRun::Result result = batch.run(settings, dir.path());
     QVERIFY(result.outcome == BatchRun::Outcome::Finished);
     QCOMPARE(result.saved, 10);
     const QStringList files = pdfFiles(dir.path());
@@ -440,18 +437,17 @@ void TestDocument::batchReseedsFromTheClock()
     // Two batches at the same clock time draw the same sizes, whatever the
     // generator held before.
     auto sizesDrawn = [this](std::uint64_t before) {
-        Random r(before);
-        ThemeSelection themes(r);
-        themes.selectBuiltIn(0);
-        Puzzle puzzle(r);
+        Random r(1);
+        PuzzleSession session(r);
+        prepareSession(session);
+        r.seed(before);
         PuzzleSaver saver(clock);
-        BatchRun batch(r, clock, puzzle, themes, saver);
+        BatchRun batch(session, clock, saver);
         QList<int> sizes;
+        connect(&session.puzzle(), &Puzzle::fillStarted, this,
+                [&] { sizes.append(session.puzzle().board().hsize()); });
         QTemporaryDir dir;
-        batch.run(BatchSettings{10, 0, 10, true, false}, dir.path(), [&](int size, int) {
-            sizes.append(size);
-            puzzle.resize(size, size);
-        });
+        batch.run(BatchSettings{10, 0, 10, true, false}, dir.path());
         return sizes;
     };
     clock.current = QDateTime(QDate(2024, 5, 6), QTime(10, 0));
@@ -471,26 +467,25 @@ void TestDocument::batchStopsWhenItsFolderVanishes_data()
 void TestDocument::batchStopsWhenItsFolderVanishes()
 {
     QFETCH(bool, fileInItsPlace);
-    ThemeSelection themes(random);
-    themes.selectBuiltIn(0);
-    Puzzle puzzle(random);
+    PuzzleSession session(random);
+    prepareSession(session);
+    const Puzzle &puzzle = session.puzzle();
     PuzzleSaver saver(clock);
-    BatchRun batch(random, clock, puzzle, themes, saver);
+    BatchRun batch(session, clock, saver);
     QTemporaryDir parent;
     const QString folder = parent.filePath(QStringLiteral("sopas"));
     const QString moved = parent.filePath(QStringLiteral("guardadas"));
     QVERIFY(QDir().mkdir(folder));
-    const BatchRun::BoardMaker make = generateDirectly(puzzle, themes, 3, 18);
     // Once three boards are saved the folder is moved away while the fourth is made.
-    const BatchRun::Result result = batch.run(BatchSettings{10, 15, 12, false, false}, folder, [&](int s, int w) {
+    connect(&puzzle, &Puzzle::fillStarted, this, [&] {
         if (QDir(folder).exists() && pdfFiles(folder).size() == 3) {
             QVERIFY(QDir().rename(folder, moved));
             QFile blocker(folder);
             if (fileInItsPlace)
                 QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
-        make(s, w);
     });
+    const BatchRun::Result result = batch.run(BatchSettings{10, 15, 12, false, false}, folder);
     QVERIFY(result.outcome == BatchRun::Outcome::Failed);
     QCOMPARE(result.saved, 3);
     QVERIFY2(result.error.startsWith(QStringLiteral("Não foi possível gravar o ficheiro:")), qPrintable(result.error));
@@ -509,24 +504,22 @@ void TestDocument::batchStopsWhenItsFolderVanishes()
 
 void TestDocument::stopEndsTheBatchBeforeItsNextBoard()
 {
-    ThemeSelection themes(random);
-    themes.selectBuiltIn(0);
-    Puzzle puzzle(random);
+    PuzzleSession session(random);
+    prepareSession(session);
     PuzzleSaver saver(clock);
-    BatchRun batch(random, clock, puzzle, themes, saver);
+    BatchRun batch(session, clock, saver);
     QTemporaryDir dir;
-    const BatchRun::BoardMaker make = generateDirectly(puzzle, themes, 3, 18);
     int made = 0;
-    const BatchRun::Result result = batch.run(BatchSettings{10, 10, 10, false, false}, dir.path(), [&](int s, int w) {
+    connect(&session.puzzle(), &Puzzle::fillStarted, this, [&] {
         if (++made == 2)
             batch.stop(); // asked while the second board is made: that board is still saved
-        make(s, w);
     });
+    const BatchRun::Result result = batch.run(BatchSettings{10, 10, 10, false, false}, dir.path());
     QVERIFY(result.outcome == BatchRun::Outcome::Stopped);
     QCOMPARE(result.saved, 2);
     QCOMPARE(pdfFiles(dir.path()).size(), 2);
     // The request lasts: a later batch makes no board.
-    const BatchRun::Result later = batch.run(BatchSettings{10, 10, 10, false, false}, dir.path(), make);
+    const BatchRun::Result later = batch.run(BatchSettings{10, 10, 10, false, false}, dir.path());
     QVERIFY(later.outcome == BatchRun::Outcome::Stopped);
     QCOMPARE(later.saved, 0);
     QCOMPARE(made, 2);
@@ -571,11 +564,12 @@ void TestDocument::longActionsAnnounceTheirStartAndEnd()
     QFETCH(QString, action);
     QFETCH(QStringList, expected);
     FailingRandom random(11);
-    ThemeSelection themes(random);
-    themes.selectBuiltIn(0);
-    Puzzle puzzle(random);
+    PuzzleSession session(random);
+    prepareSession(session);
+    ThemeSelection &themes = session.themes();
+    Puzzle &puzzle = session.puzzle();
     PuzzleSaver saver(clock);
-    BatchRun batch(random, clock, puzzle, themes, saver);
+    BatchRun batch(session, clock, saver);
 
     QStringList seen;
     auto record = [&seen](const char *what) { return [&seen, what] { seen.append(QString::fromLatin1(what)); }; };
@@ -598,7 +592,6 @@ void TestDocument::longActionsAnnounceTheirStartAndEnd()
     connect(&batch, &BatchRun::runEnded, &tracker, &BusyTracker::end);
 
     QTemporaryDir dir;
-    const BatchRun::BoardMaker make = generateDirectly(puzzle, themes, 3, 18);
     bool thrown = false;
     try {
         if (action.startsWith(QStringLiteral("fill"))) {
@@ -629,21 +622,20 @@ void TestDocument::longActionsAnnounceTheirStartAndEnd()
             random.drawsLeft = 0; // the words are shuffled once prepared
             themes.selectBuiltIn(3);
         } else if (action == QStringLiteral("batch")) {
-            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, dir.path(), make);
+            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, dir.path());
             QVERIFY(result.outcome == BatchRun::Outcome::Finished);
         } else if (action == QStringLiteral("batch stopped")) {
             batch.stop();
-            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, dir.path(), make);
+            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, dir.path());
             QVERIFY(result.outcome == BatchRun::Outcome::Stopped);
         } else if (action == QStringLiteral("batch whose folder vanished")) {
             const QString folder = dir.filePath(QStringLiteral("sopas"));
-            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, folder, make);
+            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, folder);
             QVERIFY(result.outcome == BatchRun::Outcome::Failed);
         } else if (action == QStringLiteral("batch abandoned")) {
-            batch.run(BatchSettings{2, 10, 10, false, false}, dir.path(), [&](int size, int words) {
-                make(size, words);
-                throw std::runtime_error("the board could not be shown");
-            });
+            connect(&session, &PuzzleSession::puzzleReady, this,
+                    [] { throw std::runtime_error("the board could not be shown"); });
+            batch.run(BatchSettings{2, 10, 10, false, false}, dir.path());
         } else {
             QFAIL(qPrintable(QStringLiteral("no such action: ") + action));
         }

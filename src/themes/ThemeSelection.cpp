@@ -20,29 +20,40 @@ void ThemeSelection::clearLists()
     m_WordsClues = 0;
 }
 
-void ThemeSelection::selectBuiltIn(int index)
+bool ThemeSelection::selectBuiltIn(int index, const Vetting &accept)
 {
     emit preparationStarted();
     const auto announceEnd = qScopeGuard([this] { emit preparationEnded(); });
+    CompactStringList entries = CompactStringList::fromStringList(ThemeCatalogue::entries(index));
+    qsizetype longest = 0;
+    QList<quint32> rows = WordListPreparation::preparedRows(entries, false, longest);
+    if (accept && !accept(ThemeLimits{rows.size(), WordListPreparation::longestWordSetting(longest)}))
+        return false;
     clearLists();
     m_index = index;
     if (const std::optional<QString> key = ThemeCatalogue::key(index))
         m_themekey = *key;
     m_importedtheme = false;
-    LoadWordList();
+    install(std::move(entries), std::move(rows), longest);
+    return true;
 }
 
-void ThemeSelection::selectImported(const QString &name, CompactStringList lines)
+bool ThemeSelection::selectImported(const QString &name, CompactStringList lines, const Vetting &accept)
 {
     emit preparationStarted();
     const auto announceEnd = qScopeGuard([this] { emit preparationEnded(); });
+    qsizetype longest = 0;
+    QList<quint32> rows = WordListPreparation::preparedRows(lines, true, longest);
+    if (accept && !accept(ThemeLimits{rows.size(), WordListPreparation::longestWordSetting(longest)}))
+        return false;
     clearLists();
-    m_importedwords = std::move(lines);
+    m_importedwords = lines; // shared with the working entries
     m_importedname = name;
     m_index = -1;
     m_themekey = name;
     m_importedtheme = true;
-    LoadWordList();
+    install(std::move(lines), std::move(rows), longest);
+    return true;
 }
 
 namespace {
@@ -86,18 +97,24 @@ void ThemeSelection::LoadWordList()
 {
     // The lists left from an earlier load are rows of the same entries:
     // only a theme change replaces the entries, and it empties the lists.
-    m_entries = activeEntries();
+    CompactStringList entries = activeEntries();
+    qsizetype longest = 0;
+    QList<quint32> rows = WordListPreparation::preparedRows(entries, m_importedtheme, longest);
+    install(std::move(entries), std::move(rows), longest);
+}
+
+void ThemeSelection::install(CompactStringList entries, QList<quint32> rows, qsizetype longest)
+{
+    m_entries = std::move(entries);
     for (int slot = 0; slot < 2; ++slot) {
         m_Words[slot].clear();
         if (m_wordlistname[slot].isEmpty())
-            continue;
-        qsizetype longest = 0;
-        QList<quint32> rows = WordListPreparation::preparedRows(m_entries, m_importedtheme, longest);
+            continue; // the second slot is never named: it stays empty on purpose
         if (slot == 0) {
             m_longestWord = longest;
             ++m_WordsClues;
         }
-        m_Words[slot] = std::move(rows);
+        m_Words[slot] = rows;
     }
     shuffleLoaded();
 }
