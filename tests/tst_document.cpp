@@ -4,7 +4,9 @@
 #include "PuzzleChecker.h"
 #include "engine/Puzzle.h"
 #include "engine/Random.h"
+#include "output/AuthorCredit.h"
 #include "output/BatchRun.h"
+#include "output/PrintDocument.h"
 #include "output/PrintLayout.h"
 #include "output/PuzzleSaver.h"
 #include "session/PuzzleSession.h"
@@ -13,6 +15,7 @@
 #include "themes/WordListPreparation.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +71,9 @@ private slots:
     void aSeedReproducesThePuzzle();
     void saveWritesTheNamedTwoPagePdf();
     void savesNeverShareAName();
+    void documentOfOnePuzzleIsTheSavedFile();
+    void documentHoldsManyPuzzlesInEitherOrder_data();
+    void documentHoldsManyPuzzlesInEitherOrder();
     void saveToVanishedFolderGivesTheReason();
     void batchWritesItsBoards_data();
     void batchWritesItsBoards();
@@ -316,6 +322,79 @@ void TestDocument::aSeedReproducesThePuzzle()
     };
     QCOMPARE(make(2023), make(2023));
     QVERIFY(make(2023) != make(2024));
+}
+
+void TestDocument::documentOfOnePuzzleIsTheSavedFile()
+{
+    PuzzleSession session(random);
+    QVERIFY(!session.selectBuiltInTheme(9));
+    session.generate();
+    QTemporaryDir dir;
+    PuzzleSaver saver(clock);
+    const PuzzleSaver::Result saved = saver.save(session.puzzle(), dir.path(), session.themes().themekey());
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QFile file(saved.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    PrintDocument document(authorCredit());
+    document.add(PrintDocument::layout(session.puzzle()), PuzzleSaver::header(session.themes().themekey()),
+                 PuzzleSaver::footer(saver.lastfilename()));
+    // Only the moment of rendering may differ.
+    const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9Z+'-]*\\)"));
+    QString written = QString::fromLatin1(file.readAll());
+    QString rendered = QString::fromLatin1(document.render());
+    QVERIFY(written.contains(date));
+    written.replace(date, QString());
+    rendered.replace(date, QString());
+    QVERIFY(written == rendered);
+}
+
+void TestDocument::documentHoldsManyPuzzlesInEitherOrder_data()
+{
+    // Each expected page as "footer page-number".
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("puzzle by puzzle") << int(PrintDocument::PageOrder::PuzzleByPuzzle)
+                                      << QStringList{"P10 1", "P10 2", "P14 1", "P14 2", "P17 1", "P17 2"};
+    QTest::newRow("page by page") << int(PrintDocument::PageOrder::PageByPage)
+                                  << QStringList{"P10 1", "P14 1", "P17 1", "P10 2", "P14 2", "P17 2"};
+}
+
+void TestDocument::documentHoldsManyPuzzlesInEitherOrder()
+{
+    QFETCH(int, order);
+    QFETCH(QStringList, expected);
+    PuzzleSession session(random);
+    QVERIFY(!session.selectBuiltInTheme(0));
+    PrintDocument document(QStringLiteral("Autor"));
+    QList<int> sizes{10, 14, 17};
+    QList<QStringList> wordLists;
+    for (int size : sizes) {
+        PuzzleParameters p = session.parameters();
+        p.columns = p.rows = size;
+        QVERIFY(!session.setParameters(p));
+        session.generate();
+        wordLists.append(session.puzzle().wordList());
+        document.add(PrintDocument::layout(session.puzzle()), QStringLiteral("T\r\nANIMAIS"),
+                     QStringLiteral("P%1").arg(size));
+    }
+    QCOMPARE(document.puzzleCount(), 3);
+    const PdfReader pdf = PdfReader::read(document.render(PrintDocument::PageOrder(order)));
+    QVERIFY(pdf.ok);
+    QCOMPARE(pdf.author, QStringLiteral("Autor"));
+    QCOMPARE(pdf.pages.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const QStringList want = expected[i].split(u' ');
+        const PdfReader::Page &page = pdf.pages[i];
+        const int puzzle = int(sizes.indexOf(want[0].mid(1).toInt()));
+        QVERIFY2(page.contains(want[0]), qPrintable(expected[i]));
+        QVERIFY2(page.wordsNear(575 - 2, 822, 20).contains(want[1]), qPrintable(expected[i]));
+        // The puzzle page lists the words, the solution page gives their places.
+        for (const QString &word : wordLists[puzzle]) {
+            const bool solution = page.text.simplified().contains(word + QStringLiteral(" (C"));
+            QVERIFY2(page.contains(word), qPrintable(expected[i] + u' ' + word));
+            QCOMPARE(solution, want[1] == u"2");
+        }
+    }
 }
 
 void TestDocument::saveWritesTheNamedTwoPagePdf()

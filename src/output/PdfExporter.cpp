@@ -254,8 +254,39 @@ QList<int> PdfExporter::rowPages(const PrintGrid &grid)
     return pages;
 }
 
+namespace {
+// One page of the grid: its bands, the rows placed on it and, on the grid's
+// last page, the answer key.
+void drawGridPage(cairo_t *cr, const PrintPage &page)
+{
+    const PrintGrid &grid = *page.grid;
+    const QList<int> pages = PdfExporter::rowPages(grid);
+    drawBands(cr, page.header, page.footer, page.index + 1);
+    double y = PdfExporter::MarginTop;
+    for (int r = 0; r < PrintGrid::Rows; ++r) {
+        if (pages[r] != page.index)
+            continue;
+        drawRow(cr, grid, r, y);
+        y += grid.rowHeight(r);
+    }
+    if (page.index == pages.back()) {
+        const QRectF keyArea = PdfExporter::answerKeyArea(grid);
+        if (!keyArea.isNull())
+            drawAnswerKey(cr, grid.answerKey(), keyArea);
+    }
+}
+} // namespace
+
 QByteArray PdfExporter::render(const PrintGrid &grid, const QString &header, const QString &footer,
                                const QString &author)
+{
+    QList<PrintPage> pages;
+    for (int i = 0; i < pageCount(grid); ++i)
+        pages.append(PrintPage{&grid, i, header, footer});
+    return renderPages(pages, author);
+}
+
+QByteArray PdfExporter::renderPages(const QList<PrintPage> &pages, const QString &author)
 {
     QByteArray out;
     cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(appendToArray, &out, PageWidth, PageHeight);
@@ -263,25 +294,10 @@ QByteArray PdfExporter::render(const PrintGrid &grid, const QString &header, con
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR, authorUtf8.constData());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, authorUtf8.constData());
     cairo_t *cr = cairo_create(surface);
-
-    const QList<int> pages = rowPages(grid);
-    int page = 0;
-    double y = MarginTop;
-    drawBands(cr, header, footer, 1);
-    for (int r = 0; r < PrintGrid::Rows; ++r) {
-        if (pages[r] != page) {
-            cairo_show_page(cr);
-            page = pages[r];
-            y = MarginTop;
-            drawBands(cr, header, footer, page + 1);
-        }
-        drawRow(cr, grid, r, y);
-        y += grid.rowHeight(r);
+    for (const PrintPage &page : pages) {
+        drawGridPage(cr, page);
+        cairo_show_page(cr);
     }
-    const QRectF keyArea = answerKeyArea(grid);
-    if (!keyArea.isNull())
-        drawAnswerKey(cr, grid.answerKey(), keyArea);
-    cairo_show_page(cr);
     const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     cairo_surface_finish(surface);

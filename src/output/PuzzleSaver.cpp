@@ -1,17 +1,12 @@
 #include "PuzzleSaver.h"
 
 #include "AuthorCredit.h"
-#include "PdfExporter.h"
-#include "PrintLayout.h"
+#include "PrintDocument.h"
 #include "SafeFileWriter.h"
 #include "SaveMessages.h"
 #include "TimestampName.h"
-#include "engine/Puzzle.h"
-#include "view/SolutionTables.h"
 
 #include <QDir>
-
-#include <algorithm>
 
 PuzzleSaver::PuzzleSaver(Clock &clock) : m_saveNames(clock)
 {
@@ -19,18 +14,7 @@ PuzzleSaver::PuzzleSaver(Clock &clock) : m_saveNames(clock)
 
 void PuzzleSaver::FillPrintGrid(const Puzzle &puzzle)
 {
-    const Board &board = puzzle.board();
-    SolutionTables tables;
-    tables.BuildSolutionTables(puzzle.wordcount(), puzzle.result());
-    PrintLayout::Input in;
-    in.H = board.hsize();
-    in.V = board.vsize();
-    in.cellText = [&board](int c, int r) { return QString(board.ch(c + 1, r + 1)); };
-    in.wordList = puzzle.wordList();
-    in.solutionLines = tables.sgSol();
-    in.N = puzzle.wordcount();
-    in.placements = puzzle.Usedwords();
-    PrintLayout::FillPrintGrid(m_sPDF, in);
+    m_sPDF = PrintDocument::layout(puzzle);
 }
 
 QString PuzzleSaver::MakeTimestampName()
@@ -39,16 +23,27 @@ QString PuzzleSaver::MakeTimestampName()
     return m_lastfilename;
 }
 
+QString PuzzleSaver::header(const QString &themekey)
+{
+    return QStringLiteral("Lumarro Sopa de Letras\r\n") + themekey;
+}
+
+QString PuzzleSaver::footer(const QString &filename)
+{
+    return filename + QStringLiteral("  -  ") + authorCredit();
+}
+
 PuzzleSaver::Result PuzzleSaver::save(const Puzzle &puzzle, const QString &folder, const QString &themekey)
 {
     FillPrintGrid(puzzle);
     MakeTimestampName();
     for (;;) {
+        // The footer names the file, so the document is made for each name tried.
         const QString path =
             QDir::toNativeSeparators(QDir(folder).filePath(m_lastfilename + QStringLiteral(".PDF")));
-        const QString footer = m_lastfilename + QStringLiteral("  -  ") + authorCredit();
-        const QString header = QStringLiteral("Lumarro Sopa de Letras\r\n") + themekey;
-        const QByteArray pdf = PdfExporter::render(m_sPDF, header, footer, authorCredit());
+        PrintDocument document(authorCredit());
+        document.add(m_sPDF, header(themekey), footer(m_lastfilename));
+        const QByteArray pdf = document.render();
         QString error;
         const SafeFileWriter::Result result =
             pdf.isEmpty() ? SafeFileWriter::Result::Failed : SafeFileWriter::writeNew(path, pdf, &error);

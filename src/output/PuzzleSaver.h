@@ -8,11 +8,12 @@
 class Clock;
 class Puzzle;
 
-// Saves puzzles as PDF files: lays the puzzle into the print grid, names the
-// file after the tenth of a second it is saved in (a name of its own in the
-// run, later than the last save's unless the clock was set back; see
-// SaveNameSequence), sets the page header and footer, renders, and writes the
-// file without ever replacing one.
+// Saves puzzles as PDF files, one puzzle a file, in three steps: lays the
+// puzzle out (PrintDocument::layout), names the file after the tenth of a
+// second it is saved in (a name of its own in the run, later than the last
+// save's unless the clock was set back; see SaveNameSequence), and writes a
+// document of that one puzzle under its header and footer without ever
+// replacing a file (SafeFileWriter).
 class PuzzleSaver
 {
 public:
@@ -32,6 +33,10 @@ public:
     Result save(const Puzzle &puzzle, const QString &folder, const QString &themekey);
     // The next save's file name (see SaveNameSequence); it becomes the last file name.
     QString MakeTimestampName();
+
+    // The page header of a puzzle of the theme, and the footer of a file of that name.
+    static QString header(const QString &themekey);
+    static QString footer(const QString &filename);
 
     const PrintGrid &sPDF() const { return m_sPDF; }
     const QString &lastfilename() const { return m_lastfilename; }
