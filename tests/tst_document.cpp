@@ -69,6 +69,8 @@ private slots:
     void puzzleSignalsFollowTheFill();
     void resizeDropsThePuzzle();
     void aSeedReproducesThePuzzle();
+    void parametersAreChecked_data();
+    void parametersAreChecked();
     void saveWritesTheNamedTwoPagePdf();
     void savesNeverShareAName();
     void documentOfOnePuzzleIsTheSavedFile();
@@ -395,6 +397,66 @@ void TestDocument::documentHoldsManyPuzzlesInEitherOrder()
             QCOMPARE(solution, want[1] == u"2");
         }
     }
+}
+
+void TestDocument::parametersAreChecked_data()
+{
+    // A change to the first settings ("FIELD VALUE"; max 0: the theme's),
+    // the theme's words and longest-word setting, and the problem found.
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<int>("themeWords");
+    QTest::addColumn<int>("themeLongest");
+    QTest::addColumn<QString>("message");
+    const QString range = QStringLiteral("%1 deve ser um número inteiro de %2 a %3.");
+    QTest::newRow("first settings") << QStringList{} << 484 << 18 << QString();
+    QTest::newRow("every bound reached")
+        << QStringList{"columns 10", "rows 20", "min 20", "max 20", "words 60"} << 1 << 5 << QString();
+    QTest::newRow("narrow board") << QStringList{"columns 9"} << 484 << 18
+                                  << range.arg(QStringLiteral("O número de colunas")).arg(10).arg(20);
+    QTest::newRow("tall board") << QStringList{"rows 21"} << 484 << 18
+                                << range.arg(QStringLiteral("O número de linhas")).arg(10).arg(20);
+    QTest::newRow("shortest below 3") << QStringList{"min 2"} << 484 << 18
+                                      << range.arg(QStringLiteral("O tamanho mínimo das palavras")).arg(3).arg(20);
+    QTest::newRow("longest below 5") << QStringList{"max 4"} << 484 << 18
+                                     << range.arg(QStringLiteral("O tamanho máximo das palavras")).arg(5).arg(20);
+    QTest::newRow("no words") << QStringList{"words 0"} << 484 << 18
+                              << range.arg(QStringLiteral("O número de palavras")).arg(1).arg(60);
+    QTest::newRow("more than 60 words") << QStringList{"words 61"} << 484 << 18
+                                        << range.arg(QStringLiteral("O número de palavras")).arg(1).arg(60);
+    QTest::newRow("a theme without words") << QStringList{} << 0 << 5
+                                           << QStringLiteral("O tema não tem nenhuma palavra: TEMA");
+    QTest::newRow("shortest above the longest given")
+        << QStringList{"min 9", "max 8"} << 484 << 18
+        << QStringLiteral("O tamanho mínimo das palavras (9) é maior do que o máximo (8).");
+    QTest::newRow("shortest above the theme's longest")
+        << QStringList{"min 9"} << 484 << 7
+        << QStringLiteral("O tamanho mínimo das palavras (9) é maior do que o máximo do tema (7).");
+}
+
+void TestDocument::parametersAreChecked()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(int, themeWords);
+    QFETCH(int, themeLongest);
+    QFETCH(QString, message);
+    PuzzleParameters p;
+    for (const QString &change : changes) {
+        const QStringList parts = change.split(u' ');
+        const int value = parts[1].toInt();
+        if (parts[0] == u"columns")
+            p.columns = value;
+        else if (parts[0] == u"rows")
+            p.rows = value;
+        else if (parts[0] == u"min")
+            p.minWordSize = value;
+        else if (parts[0] == u"max")
+            p.maxWordSize = value;
+        else
+            p.words = value;
+    }
+    const std::optional<PuzzleParameters::Problem> problem =
+        p.validate(ThemeLimits{themeWords, themeLongest}, QStringLiteral("TEMA"));
+    QCOMPARE(problem ? problem->message : QString(), message);
 }
 
 void TestDocument::saveWritesTheNamedTwoPagePdf()
