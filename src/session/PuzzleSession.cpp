@@ -73,8 +73,19 @@ void PuzzleSession::generate()
     sizeBoard();
     m_themes.shuffle();
     m_puzzle.generate(m_themes.Words().sequence(), m_parameters.generatorSettings(m_themes.limits()));
-    m_tables.BuildSolutionTables(std::max(words(), m_puzzle.wordcount()), m_puzzle.result());
+    // As many rows as words were asked for, or placed if more.
+    m_tableRows = std::max(words(), m_puzzle.wordcount());
+    m_tables.reset();
     emit puzzleReady();
+}
+
+const SolutionTables &PuzzleSession::tables() const
+{
+    if (!m_tables) {
+        m_tables.emplace();
+        m_tables->BuildSolutionTables(m_tableRows, m_puzzle.result());
+    }
+    return *m_tables;
 }
 
 void PuzzleSession::generateFromSeed(std::uint64_t seed)

@@ -23,7 +23,7 @@ class Random;
 // active theme, the random source and the puzzle on show with its sorted
 // tables. A puzzle is made by one recipe, generate(): the board sized to the
 // parameters, the theme's words shuffled again, the board filled, the tables
-// built. The random draws follow the order of the user's actions: seeding,
+// ready. The random draws follow the order of the user's actions: seeding,
 // then choosing a theme (which shuffles its words), then every generation.
 // Front ends show the work through the signals of themes() and puzzle() and
 // through the session's own.
@@ -63,7 +63,7 @@ public:
     // A blank board of the parameters' size, the puzzle dropped.
     void sizeBoard();
     // Makes a puzzle of the parameters from the active theme: the board
-    // sized, the words shuffled, the board filled, the tables built; then
+    // sized, the words shuffled, the board filled, its tables due; then
     // puzzleReady().
     void generate();
     // The puzzle of a seed: seeded, the active theme chosen again (without
@@ -75,8 +75,9 @@ public:
     ThemeSelection &themes() { return m_themes; }
     const Puzzle &puzzle() const { return m_puzzle; }
     Puzzle &puzzle() { return m_puzzle; }
-    // The sorted solution and placement tables of the last generated puzzle.
-    const SolutionTables &tables() const { return m_tables; }
+    // The sorted solution and placement tables of the last generated
+    // puzzle, built when first asked for (lumarro-gerar never needs them).
+    const SolutionTables &tables() const;
     Random &random() { return m_random; }
 
 signals:
@@ -93,5 +94,6 @@ private:
     PuzzleParameters m_parameters;
     ThemeSelection m_themes;
     Puzzle m_puzzle;
-    SolutionTables m_tables;
+    int m_tableRows = 0;                  // rows of the tables of the last puzzle
+    mutable std::optional<SolutionTables> m_tables;
 };
