@@ -38,11 +38,11 @@ public:
     // emits parametersChanged(); otherwise keeps the current ones and returns
     // the problem.
     std::optional<PuzzleParameters::Problem> setParameters(const PuzzleParameters &parameters);
-    // What the next puzzle gets from the parameters and the active theme.
     // The most words a setting may ask for with the active theme: its number
     // of words, at least 1 (a count above PuzzleParameters::WordCounts is
     // brought down to it before it is set).
     int themeWordBound() const { return int(std::max<qsizetype>(1, m_themes.limits().words)); }
+    // What the next puzzle gets from the parameters and the active theme.
     int maxWordSize() const { return m_parameters.maxWordSizeFor(m_themes.limits()); }
     int words() const { return m_parameters.wordsFor(m_themes.limits()); }
 
