@@ -1,7 +1,6 @@
 #include "PuzzleSaver.h"
 
 #include "AuthorCredit.h"
-#include "PrintDocument.h"
 #include "SafeFileWriter.h"
 #include "SaveMessages.h"
 #include "TimestampName.h"
@@ -36,14 +35,22 @@ QString PuzzleSaver::footer(const QString &filename)
 PuzzleSaver::Result PuzzleSaver::save(const Puzzle &puzzle, const QString &folder, const QString &themekey)
 {
     FillPrintGrid(puzzle);
+    return saveDocument(folder, [this, &themekey](const QString &filename) {
+        PrintDocument document(authorCredit());
+        document.add(m_sPDF, header(themekey), footer(filename));
+        return document;
+    });
+}
+
+PuzzleSaver::Result PuzzleSaver::saveDocument(const QString &folder, const Composer &compose,
+                                              PrintDocument::PageOrder order)
+{
     MakeTimestampName();
     for (;;) {
-        // The footer names the file, so the document is made for each name tried.
+        // The footers name the file, so the document is made for each name tried.
         const QString path =
             QDir::toNativeSeparators(QDir(folder).filePath(m_lastfilename + QStringLiteral(".PDF")));
-        PrintDocument document(authorCredit());
-        document.add(m_sPDF, header(themekey), footer(m_lastfilename));
-        const QByteArray pdf = document.render();
+        const QByteArray pdf = compose(m_lastfilename).render(order);
         QString error;
         const SafeFileWriter::Result result =
             pdf.isEmpty() ? SafeFileWriter::Result::Failed : SafeFileWriter::writeNew(path, pdf, &error);

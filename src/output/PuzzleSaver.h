@@ -1,9 +1,12 @@
 #pragma once
 
+#include "PrintDocument.h"
 #include "PrintGrid.h"
 #include "SaveNameSequence.h"
 
 #include <QString>
+
+#include <functional>
 
 class Clock;
 class Puzzle;
@@ -28,9 +31,16 @@ public:
 
     // Lays the puzzle's board, word list and sorted solution lines into the print grid.
     void FillPrintGrid(const Puzzle &puzzle);
+    // Makes the document of a file name: its footers name the file.
+    using Composer = std::function<PrintDocument(const QString &filename)>;
+
     // Lays out the puzzle and writes it as a new file in `folder`, with
     // `themekey` as the second header line.
     Result save(const Puzzle &puzzle, const QString &folder, const QString &themekey);
+    // Names a new file in `folder` and writes into it the document `compose`
+    // makes for that name, its pages in `order`.
+    Result saveDocument(const QString &folder, const Composer &compose,
+                        PrintDocument::PageOrder order = PrintDocument::PageOrder::PuzzleByPuzzle);
     // The next save's file name (see SaveNameSequence); it becomes the last file name.
     QString MakeTimestampName();
 
