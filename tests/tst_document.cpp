@@ -6,13 +6,16 @@
 #include "engine/Random.h"
 #include "output/AuthorCredit.h"
 #include "output/BatchRun.h"
+#include "output/PrintDocument.h"
 #include "output/PrintLayout.h"
 #include "output/PuzzleSaver.h"
+#include "session/PuzzleSession.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/ThemeSelection.h"
 #include "themes/WordListPreparation.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,16 +31,13 @@ private:
     Random random{7};
     FakeClock clock;
 
-    // Makes each board straight into the puzzle from the theme's words,
-    // shuffled again as every generation is.
-    static BatchRun::BoardMaker generateDirectly(Puzzle &puzzle, ThemeSelection &themes, int minWordSize,
-                                                 int maxWordSize)
+    // A session on "Animais" with words of 3 to 18 letters.
+    static void prepareSession(PuzzleSession &session)
     {
-        return [&puzzle, &themes, minWordSize, maxWordSize](int size, int words) {
-            puzzle.resize(size, size);
-            themes.shuffle();
-            puzzle.generate(themes.Words().sequence(), GeneratorSettings{minWordSize, maxWordSize, words});
-        };
+        QVERIFY(!session.selectBuiltInTheme(0));
+        PuzzleParameters p = session.parameters();
+        p.maxWordSize = 18;
+        QVERIFY(!session.setParameters(p));
     }
     static QStringList sorted(QStringList list)
     {
@@ -69,8 +69,13 @@ private slots:
     void puzzleSignalsFollowTheFill();
     void resizeDropsThePuzzle();
     void aSeedReproducesThePuzzle();
+    void parametersAreChecked_data();
+    void parametersAreChecked();
     void saveWritesTheNamedTwoPagePdf();
     void savesNeverShareAName();
+    void documentOfOnePuzzleIsTheSavedFile();
+    void documentHoldsManyPuzzlesInEitherOrder_data();
+    void documentHoldsManyPuzzlesInEitherOrder();
     void saveToVanishedFolderGivesTheReason();
     void batchWritesItsBoards_data();
     void batchWritesItsBoards();
@@ -339,6 +344,139 @@ void TestDocument::aSeedReproducesThePuzzle()
     QVERIFY(make(2023) != make(2024));
 }
 
+void TestDocument::documentOfOnePuzzleIsTheSavedFile()
+{
+    PuzzleSession session(random);
+    QVERIFY(!session.selectBuiltInTheme(9));
+    session.generate();
+    QTemporaryDir dir;
+    PuzzleSaver saver(clock);
+    const PuzzleSaver::Result saved = saver.save(session.puzzle(), dir.path(), session.themes().themekey());
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QFile file(saved.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    PrintDocument document(authorCredit());
+    document.add(PrintDocument::layout(session.puzzle()), PuzzleSaver::header(session.themes().themekey()),
+                 PuzzleSaver::footer(saver.lastfilename()));
+    // Only the moment of rendering may differ.
+    const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9Z+'-]*\\)"));
+    QString written = QString::fromLatin1(file.readAll());
+    QString rendered = QString::fromLatin1(document.render());
+    QVERIFY(written.contains(date));
+    written.replace(date, QString());
+    rendered.replace(date, QString());
+    QVERIFY(written == rendered);
+}
+
+void TestDocument::documentHoldsManyPuzzlesInEitherOrder_data()
+{
+    // Each expected page as "footer page-number".
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("puzzle by puzzle") << int(PrintDocument::PageOrder::PuzzleByPuzzle)
+                                      << QStringList{"P10 1", "P10 2", "P14 1", "P14 2", "P17 1", "P17 2"};
+    QTest::newRow("page by page") << int(PrintDocument::PageOrder::PageByPage)
+                                  << QStringList{"P10 1", "P14 1", "P17 1", "P10 2", "P14 2", "P17 2"};
+}
+
+void TestDocument::documentHoldsManyPuzzlesInEitherOrder()
+{
+    QFETCH(int, order);
+    QFETCH(QStringList, expected);
+    PuzzleSession session(random);
+    QVERIFY(!session.selectBuiltInTheme(0));
+    PrintDocument document(QStringLiteral("Autor"));
+    QList<int> sizes{10, 14, 17};
+    QList<QStringList> wordLists;
+    for (int size : sizes) {
+        PuzzleParameters p = session.parameters();
+        p.columns = p.rows = size;
+        QVERIFY(!session.setParameters(p));
+        session.generate();
+        wordLists.append(session.puzzle().wordList());
+        document.add(PrintDocument::layout(session.puzzle()), QStringLiteral("T\r\nANIMAIS"),
+                     QStringLiteral("P%1").arg(size));
+    }
+    QCOMPARE(document.puzzleCount(), 3);
+    const PdfReader pdf = PdfReader::read(document.render(PrintDocument::PageOrder(order)));
+    QVERIFY(pdf.ok);
+    QCOMPARE(pdf.author, QStringLiteral("Autor"));
+    QCOMPARE(pdf.pages.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const QStringList want = expected[i].split(u' ');
+        const PdfReader::Page &page = pdf.pages[i];
+        const int puzzle = int(sizes.indexOf(want[0].mid(1).toInt()));
+        QVERIFY2(page.contains(want[0]), qPrintable(expected[i]));
+        QVERIFY2(page.wordsNear(575 - 2, 822, 20).contains(want[1]), qPrintable(expected[i]));
+        // The puzzle page lists the words, the solution page gives their places.
+        for (const QString &word : wordLists[puzzle]) {
+            const bool solution = page.text.simplified().contains(word + QStringLiteral(" (C"));
+            QVERIFY2(page.contains(word), qPrintable(expected[i] + u' ' + word));
+            QCOMPARE(solution, want[1] == u"2");
+        }
+    }
+}
+
+void TestDocument::parametersAreChecked_data()
+{
+    // A change to the first settings ("FIELD VALUE"; max 0: the theme's),
+    // the theme's words and longest-word setting, and the problem found.
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<int>("themeWords");
+    QTest::addColumn<int>("themeLongest");
+    QTest::addColumn<QString>("message");
+    const QString range = QStringLiteral("%1 deve ser um número inteiro de %2 a %3.");
+    QTest::newRow("first settings") << QStringList{} << 484 << 18 << QString();
+    QTest::newRow("every bound reached")
+        << QStringList{"columns 10", "rows 20", "min 20", "max 20", "words 60"} << 1 << 5 << QString();
+    QTest::newRow("narrow board") << QStringList{"columns 9"} << 484 << 18
+                                  << range.arg(QStringLiteral("O número de colunas")).arg(10).arg(20);
+    QTest::newRow("tall board") << QStringList{"rows 21"} << 484 << 18
+                                << range.arg(QStringLiteral("O número de linhas")).arg(10).arg(20);
+    QTest::newRow("shortest below 3") << QStringList{"min 2"} << 484 << 18
+                                      << range.arg(QStringLiteral("O tamanho mínimo das palavras")).arg(3).arg(20);
+    QTest::newRow("longest below 5") << QStringList{"max 4"} << 484 << 18
+                                     << range.arg(QStringLiteral("O tamanho máximo das palavras")).arg(5).arg(20);
+    QTest::newRow("no words") << QStringList{"words 0"} << 484 << 18
+                              << range.arg(QStringLiteral("O número de palavras")).arg(1).arg(60);
+    QTest::newRow("more than 60 words") << QStringList{"words 61"} << 484 << 18
+                                        << range.arg(QStringLiteral("O número de palavras")).arg(1).arg(60);
+    QTest::newRow("a theme without words") << QStringList{} << 0 << 5
+                                           << QStringLiteral("O tema não tem nenhuma palavra: TEMA");
+    QTest::newRow("shortest above the longest given")
+        << QStringList{"min 9", "max 8"} << 484 << 18
+        << QStringLiteral("O tamanho mínimo das palavras (9) é maior do que o máximo (8).");
+    QTest::newRow("shortest above the theme's longest")
+        << QStringList{"min 9"} << 484 << 7
+        << QStringLiteral("O tamanho mínimo das palavras (9) é maior do que o máximo do tema (7).");
+}
+
+void TestDocument::parametersAreChecked()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(int, themeWords);
+    QFETCH(int, themeLongest);
+    QFETCH(QString, message);
+    PuzzleParameters p;
+    for (const QString &change : changes) {
+        const QStringList parts = change.split(u' ');
+        const int value = parts[1].toInt();
+        if (parts[0] == u"columns")
+            p.columns = value;
+        else if (parts[0] == u"rows")
+            p.rows = value;
+        else if (parts[0] == u"min")
+            p.minWordSize = value;
+        else if (parts[0] == u"max")
+            p.maxWordSize = value;
+        else
+            p.words = value;
+    }
+    const std::optional<PuzzleParameters::Problem> problem =
+        p.validate(ThemeLimits{themeWords, themeLongest}, QStringLiteral("TEMA"));
+    QCOMPARE(problem ? problem->message : QString(), message);
+}
+
 void TestDocument::saveWritesTheNamedTwoPagePdf()
 {
     ThemeSelection themes(random);
@@ -422,14 +560,13 @@ void TestDocument::batchWritesItsBoards_data()
 void TestDocument::batchWritesItsBoards()
 {
     QFETCH(bool, random);
-    ThemeSelection themes(this->random);
-    themes.selectBuiltIn(0);
-    Puzzle puzzle(this->random);
+    PuzzleSession session(this->random);
+    prepareSession(session);
     PuzzleSaver saver(clock);
-    BatchRun batch(this->random, clock, puzzle, themes, saver);
+    BatchRun batch(session, clock, saver);
     const BatchSettings settings{10, 15, 12, random, random};
     QTemporaryDir dir;
-    const BatchRun::Result result = batch.run(settings, dir.path(), generateDirectly(puzzle, themes, 3, 18));
+    const BatchRun::Result result = batch.run(settings, dir.path());
     QVERIFY(result.outcome == BatchRun::Outcome::Finished);
     QCOMPARE(result.saved, 10);
     const QStringList files = pdfFiles(dir.path());
@@ -461,18 +598,17 @@ void TestDocument::batchReseedsFromTheClock()
     // Two batches at the same clock time draw the same sizes, whatever the
     // generator held before.
     auto sizesDrawn = [this](std::uint64_t before) {
-        Random r(before);
-        ThemeSelection themes(r);
-        themes.selectBuiltIn(0);
-        Puzzle puzzle(r);
+        Random r(1);
+        PuzzleSession session(r);
+        prepareSession(session);
+        r.seed(before);
         PuzzleSaver saver(clock);
-        BatchRun batch(r, clock, puzzle, themes, saver);
+        BatchRun batch(session, clock, saver);
         QList<int> sizes;
+        connect(&session.puzzle(), &Puzzle::fillStarted, this,
+                [&] { sizes.append(session.puzzle().board().hsize()); });
         QTemporaryDir dir;
-        batch.run(BatchSettings{10, 0, 10, true, false}, dir.path(), [&](int size, int) {
-            sizes.append(size);
-            puzzle.resize(size, size);
-        });
+        batch.run(BatchSettings{10, 0, 10, true, false}, dir.path());
         return sizes;
     };
     clock.current = QDateTime(QDate(2024, 5, 6), QTime(10, 0));
@@ -492,26 +628,25 @@ void TestDocument::batchStopsWhenItsFolderVanishes_data()
 void TestDocument::batchStopsWhenItsFolderVanishes()
 {
     QFETCH(bool, fileInItsPlace);
-    ThemeSelection themes(random);
-    themes.selectBuiltIn(0);
-    Puzzle puzzle(random);
+    PuzzleSession session(random);
+    prepareSession(session);
+    const Puzzle &puzzle = session.puzzle();
     PuzzleSaver saver(clock);
-    BatchRun batch(random, clock, puzzle, themes, saver);
+    BatchRun batch(session, clock, saver);
     QTemporaryDir parent;
     const QString folder = parent.filePath(QStringLiteral("sopas"));
     const QString moved = parent.filePath(QStringLiteral("guardadas"));
     QVERIFY(QDir().mkdir(folder));
-    const BatchRun::BoardMaker make = generateDirectly(puzzle, themes, 3, 18);
     // Once three boards are saved the folder is moved away while the fourth is made.
-    const BatchRun::Result result = batch.run(BatchSettings{10, 15, 12, false, false}, folder, [&](int s, int w) {
+    connect(&puzzle, &Puzzle::fillStarted, this, [&] {
         if (QDir(folder).exists() && pdfFiles(folder).size() == 3) {
             QVERIFY(QDir().rename(folder, moved));
             QFile blocker(folder);
             if (fileInItsPlace)
                 QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
-        make(s, w);
     });
+    const BatchRun::Result result = batch.run(BatchSettings{10, 15, 12, false, false}, folder);
     QVERIFY(result.outcome == BatchRun::Outcome::Failed);
     QCOMPARE(result.saved, 3);
     QVERIFY2(result.error.startsWith(QStringLiteral("Não foi possível gravar o ficheiro:")), qPrintable(result.error));
@@ -530,24 +665,22 @@ void TestDocument::batchStopsWhenItsFolderVanishes()
 
 void TestDocument::stopEndsTheBatchBeforeItsNextBoard()
 {
-    ThemeSelection themes(random);
-    themes.selectBuiltIn(0);
-    Puzzle puzzle(random);
+    PuzzleSession session(random);
+    prepareSession(session);
     PuzzleSaver saver(clock);
-    BatchRun batch(random, clock, puzzle, themes, saver);
+    BatchRun batch(session, clock, saver);
     QTemporaryDir dir;
-    const BatchRun::BoardMaker make = generateDirectly(puzzle, themes, 3, 18);
     int made = 0;
-    const BatchRun::Result result = batch.run(BatchSettings{10, 10, 10, false, false}, dir.path(), [&](int s, int w) {
+    connect(&session.puzzle(), &Puzzle::fillStarted, this, [&] {
         if (++made == 2)
             batch.stop(); // asked while the second board is made: that board is still saved
-        make(s, w);
     });
+    const BatchRun::Result result = batch.run(BatchSettings{10, 10, 10, false, false}, dir.path());
     QVERIFY(result.outcome == BatchRun::Outcome::Stopped);
     QCOMPARE(result.saved, 2);
     QCOMPARE(pdfFiles(dir.path()).size(), 2);
     // The request lasts: a later batch makes no board.
-    const BatchRun::Result later = batch.run(BatchSettings{10, 10, 10, false, false}, dir.path(), make);
+    const BatchRun::Result later = batch.run(BatchSettings{10, 10, 10, false, false}, dir.path());
     QVERIFY(later.outcome == BatchRun::Outcome::Stopped);
     QCOMPARE(later.saved, 0);
     QCOMPARE(made, 2);
@@ -592,11 +725,12 @@ void TestDocument::longActionsAnnounceTheirStartAndEnd()
     QFETCH(QString, action);
     QFETCH(QStringList, expected);
     FailingRandom random(11);
-    ThemeSelection themes(random);
-    themes.selectBuiltIn(0);
-    Puzzle puzzle(random);
+    PuzzleSession session(random);
+    prepareSession(session);
+    ThemeSelection &themes = session.themes();
+    Puzzle &puzzle = session.puzzle();
     PuzzleSaver saver(clock);
-    BatchRun batch(random, clock, puzzle, themes, saver);
+    BatchRun batch(session, clock, saver);
 
     QStringList seen;
     auto record = [&seen](const char *what) { return [&seen, what] { seen.append(QString::fromLatin1(what)); }; };
@@ -619,7 +753,6 @@ void TestDocument::longActionsAnnounceTheirStartAndEnd()
     connect(&batch, &BatchRun::runEnded, &tracker, &BusyTracker::end);
 
     QTemporaryDir dir;
-    const BatchRun::BoardMaker make = generateDirectly(puzzle, themes, 3, 18);
     bool thrown = false;
     try {
         if (action.startsWith(QStringLiteral("fill"))) {
@@ -650,21 +783,20 @@ void TestDocument::longActionsAnnounceTheirStartAndEnd()
             random.drawsLeft = 0; // the words are shuffled once prepared
             themes.selectBuiltIn(3);
         } else if (action == QStringLiteral("batch")) {
-            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, dir.path(), make);
+            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, dir.path());
             QVERIFY(result.outcome == BatchRun::Outcome::Finished);
         } else if (action == QStringLiteral("batch stopped")) {
             batch.stop();
-            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, dir.path(), make);
+            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, dir.path());
             QVERIFY(result.outcome == BatchRun::Outcome::Stopped);
         } else if (action == QStringLiteral("batch whose folder vanished")) {
             const QString folder = dir.filePath(QStringLiteral("sopas"));
-            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, folder, make);
+            const BatchRun::Result result = batch.run(BatchSettings{2, 10, 10, false, false}, folder);
             QVERIFY(result.outcome == BatchRun::Outcome::Failed);
         } else if (action == QStringLiteral("batch abandoned")) {
-            batch.run(BatchSettings{2, 10, 10, false, false}, dir.path(), [&](int size, int words) {
-                make(size, words);
-                throw std::runtime_error("the board could not be shown");
-            });
+            connect(&session, &PuzzleSession::puzzleReady, this,
+                    [] { throw std::runtime_error("the board could not be shown"); });
+            batch.run(BatchSettings{2, 10, 10, false, false}, dir.path());
         } else {
             QFAIL(qPrintable(QStringLiteral("no such action: ") + action));
         }

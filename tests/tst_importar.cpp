@@ -113,7 +113,10 @@ private slots:
     void stoppingBeforeThePromptChangesNothing();
     void builtInThemeAfterImport_data();
     void builtInThemeAfterImport();
-    void fileWithNoUsableLineGivesAnEmptyTheme();
+    void refusedFileKeepsThePreviousTheme_data();
+    void refusedFileKeepsThePreviousTheme();
+    void wordCountComesBackAfterASmallTheme_data();
+    void wordCountComesBackAfterASmallTheme();
     void importIsIgnoredWhileGenerating();
     void oddLettersAreComposedOrLeftOut_data();
     void oddLettersAreComposedOrLeftOut();
@@ -464,18 +467,66 @@ void TestImportar::builtInThemeAfterImport()
     QCOMPARE(form->importedname(), QStringLiteral("ROEDORES"));
 }
 
-void TestImportar::fileWithNoUsableLineGivesAnEmptyTheme()
+void TestImportar::refusedFileKeepsThePreviousTheme_data()
 {
-    for (const QByteArray &content : {QByteArray(), QByteArray("\r\n  \r\n* nada\r\n")}) {
-        ui->messages.clear();
-        importFile(writeFile(QStringLiteral("vazio.txt"), content), QStringLiteral("Vazio"));
-        QCOMPARE(ui->messages, QStringList{ReadyMessage});
-        QVERIFY(form->importedtheme());
-        QVERIFY(form->Words().isEmpty());
-        QCOMPARE(control<QSpinBox>("MaxWordSize")->value(), 5);
-        generate();
-        QCOMPARE(form->wordcount(), 0);
-    }
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("minWordSize");
+    QTest::addColumn<QString>("message"); // %1: the file
+    const QString noWord = QStringLiteral("O tema não tem nenhuma palavra: %1");
+    QTest::newRow("empty file") << QByteArray() << 3 << noWord;
+    QTest::newRow("only blanks and comments") << QByteArray("\r\n  \r\n* nada\r\n") << 3 << noWord;
+    QTest::newRow("only letters that cannot be cells") << QStringLiteral("😀😀\n").toUtf8() << 3 << noWord;
+    QTest::newRow("every word shorter than the shortest allowed")
+        << QByteArray("gato\nrato\n") << 9
+        << QStringLiteral("O tamanho mínimo das palavras (9) é maior do que o máximo do tema (5).");
+}
+
+// A file that cannot give a puzzle is refused with the reason; the theme,
+// the settings and the puzzle on show stay as they were.
+void TestImportar::refusedFileKeepsThePreviousTheme()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, minWordSize);
+    QFETCH(QString, message);
+    control<QComboBox>("sCat")->setCurrentIndex(3);
+    control<QSpinBox>("MinWordSize")->setValue(minWordSize);
+    generate();
+    QVERIFY(form->wordcount() > 0);
+    ui->messages.clear();
+    const Snapshot before = snapshot();
+    const QString path = writeFile(QStringLiteral("vazio.txt"), content);
+    importFile(path, QStringLiteral("Vazio"));
+    QCOMPARE(ui->messages, QStringList{message.arg(QDir::toNativeSeparators(path))});
+    compareSnapshots(before, snapshot());
+    QCOMPARE(control<QSpinBox>("MinWordSize")->value(), minWordSize);
+    QVERIFY(!form->busy());
+}
+
+void TestImportar::wordCountComesBackAfterASmallTheme_data()
+{
+    QTest::addColumn<int>("chosen"); // 0: left at its first value
+    QTest::addColumn<int>("expected");
+    QTest::newRow("first value") << 0 << 30;
+    QTest::newRow("the user's count") << 45 << 45;
+}
+
+// A theme of few words lowers the count a puzzle gets, not the user's
+// choice: a theme with more words gives it back.
+void TestImportar::wordCountComesBackAfterASmallTheme()
+{
+    QFETCH(int, chosen);
+    QFETCH(int, expected);
+    auto *maxwords = control<QSpinBox>("Maxwords");
+    if (chosen)
+        maxwords->setValue(chosen);
+    importFile(writeFile(QStringLiteral("um.txt"), "gato\n"), QStringLiteral("Um"));
+    QCOMPARE(maxwords->maximum(), 1);
+    QCOMPARE(maxwords->value(), 1);
+    generate();
+    QCOMPARE(form->wordcount(), 1);
+    control<QComboBox>("sCat")->setCurrentIndex(16);
+    QCOMPARE(maxwords->value(), expected);
+    QCOMPARE(form->session().words(), expected);
 }
 
 void TestImportar::importIsIgnoredWhileGenerating()

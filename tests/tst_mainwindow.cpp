@@ -112,6 +112,8 @@ private slots:
     void themeChangePreparesWords_data();
     void themeChangePreparesWords();
     void maxwordsStaysWithinBounds();
+    void wordLengthsThatCannotMeetAreRefused_data();
+    void wordLengthsThatCannotMeetAreRefused();
     void generateFillsBoardAndLists();
     void boardIsSeenFilling();
     void pressingAWordMarksItsCells_data();
@@ -425,6 +427,55 @@ void TestMainWindow::maxwordsStaysWithinBounds()
     control<QSpinBox>("Hsizeedt")->setValue(12);
     QVERIFY(maxwords->value() <= std::max(1, words));
     QVERIFY(maxwords->value() >= 1);
+}
+
+void TestMainWindow::wordLengthsThatCannotMeetAreRefused_data()
+{
+    // Steps "CONTROL VALUE" done in order ("sCat" picks a theme); the last is refused.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("shortest raised above the longest")
+        << QStringList{"MaxWordSize 8", "MinWordSize 9"}
+        << QStringLiteral("O tamanho mínimo das palavras (9) é maior do que o máximo (8).");
+    QTest::newRow("longest lowered below the shortest")
+        << QStringList{"MinWordSize 7", "MaxWordSize 6"}
+        << QStringLiteral("O tamanho mínimo das palavras (7) é maior do que o máximo (6).");
+    QTest::newRow("a theme whose words are all shorter")
+        << QStringList{"MaxWordSize 20", "MinWordSize 20", "sCat 5"}
+        << QStringLiteral("O tamanho mínimo das palavras (20) é maior do que o máximo do tema (15).");
+}
+
+// Settings that no word can meet are refused with the reason; the settings
+// and the theme stay as they were.
+void TestMainWindow::wordLengthsThatCannotMeetAreRefused()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, message);
+    auto *sCat = control<QComboBox>("sCat");
+    auto lengths = [this] {
+        return QList<int>{control<QSpinBox>("MinWordSize")->value(), control<QSpinBox>("MaxWordSize")->value()};
+    };
+    QList<int> before;
+    QStringList words;
+    QString key;
+    int index = -1;
+    ui->messages.clear();
+    for (const QString &step : steps) {
+        const QStringList parts = step.split(u' ');
+        before = lengths();
+        words = form->Words().toStringList();
+        key = form->themekey();
+        index = sCat->currentIndex();
+        if (parts[0] == QStringLiteral("sCat"))
+            sCat->setCurrentIndex(parts[1].toInt());
+        else
+            control<QSpinBox>(parts[0].toLatin1().constData())->setValue(parts[1].toInt());
+    }
+    QCOMPARE(ui->messages, QStringList{message});
+    QCOMPARE(lengths(), before);
+    QCOMPARE(sCat->currentIndex(), index);
+    QCOMPARE(form->themekey(), key);
+    QCOMPARE(form->Words().toStringList(), words);
 }
 
 void TestMainWindow::generateFillsBoardAndLists()

@@ -6,6 +6,7 @@
 #include "output/PdfExporter.h"
 #include "output/PrintLayout.h"
 #include "output/PuzzleSaver.h"
+#include "session/PuzzleSession.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/ThemeSelection.h"
 
@@ -462,20 +463,14 @@ void TestWorksheet::saverShowsCluesOnlyForAThemeWithClues()
 void TestWorksheet::batchSavesWorksheets()
 {
     Random random(4);
-    ThemeSelection themes(random);
-    themes.selectBuiltIn(0);
-    Puzzle puzzle(random);
+    PuzzleSession session(random);
+    QVERIFY(!session.selectBuiltInTheme(0));
     FakeClock clock;
     PuzzleSaver saver(clock);
-    saver.setWorksheet(WorksheetOptions{true, false, true}, themes);
-    BatchRun batch(random, clock, puzzle, themes, saver);
+    saver.setWorksheet(WorksheetOptions{true, false, true}, session.themes());
+    BatchRun batch(session, clock, saver);
     QTemporaryDir dir;
-    const BatchRun::Result result =
-        batch.run(BatchSettings{10, 12, 15, false, false}, dir.path(), [&](int size, int words) {
-            puzzle.resize(size, size);
-            themes.shuffle();
-            puzzle.generate(themes.Words().sequence(), GeneratorSettings{3, 12, words});
-        });
+    const BatchRun::Result result = batch.run(BatchSettings{10, 12, 15, false, false}, dir.path());
     QCOMPARE(result.saved, 10);
     for (const QString &file : QDir(dir.path()).entryList(QDir::Files)) {
         const PdfReader pdf = PdfReader::readFile(dir.filePath(file));

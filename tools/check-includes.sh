@@ -3,7 +3,7 @@
 #
 # Layers, lowest first: the core library (no widgets), the platform library,
 # the windows (every file the windows library or the program builds). Inside
-# a layer the folders rank engine < themes < view < output < platform < shell.
+# a layer the folders rank engine < themes < view < session < output < platform < shell.
 # A file may include headers of its own layer and folder or of lower ones;
 # layers weigh first, so a window in themes/ may use the platform's dialogs.
 #
@@ -41,8 +41,8 @@ awk -F '\t' -v files="$files" '
   }
   BEGIN {
     layerRank["core"] = 0; layerRank["platform"] = 1; layerRank["windows"] = 2
-    split("engine themes view output platform shell", order, " ")
-    for (i = 1; i <= 6; i++) folderRank[order[i]] = i - 1
+    n = split("engine themes view session output platform shell", order, " ")
+    for (i = 1; i <= n; i++) folderRank[order[i]] = i - 1
     n = split(files, list, "\n")
     for (i = 1; i <= n; i++) exists[list[i]] = 1
     # Library lists from CMakeLists.txt.

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "session/PuzzleParameters.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/WordListPreparation.h"
 
@@ -115,12 +116,12 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
             return parsed;
         }
 
-        auto bounded = [&](int min, int max, int &into) {
-            if (const std::optional<qint64> n = number(value, min, max)) {
+        auto bounded = [&](ParameterRange range, int &into) {
+            if (const std::optional<qint64> n = number(value, range.min, range.max)) {
                 into = int(*n);
                 return true;
             }
-            parsed.error = outOfRange(option, value, min, max);
+            parsed.error = outOfRange(option, value, range.min, range.max);
             return false;
         };
 
@@ -147,24 +148,24 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
                 return parsed;
             }
         } else if (option == QStringLiteral("--columns")) {
-            if (!bounded(10, 20, o.columns))
+            if (!bounded(PuzzleParameters::BoardSize, o.columns))
                 return parsed;
         } else if (option == QStringLiteral("--rows")) {
-            if (!bounded(10, 20, o.rows))
+            if (!bounded(PuzzleParameters::BoardSize, o.rows))
                 return parsed;
         } else if (option == QStringLiteral("--min")) {
-            if (!bounded(3, 20, o.minWordSize))
+            if (!bounded(PuzzleParameters::MinWordSizes, o.minWordSize))
                 return parsed;
         } else if (option == QStringLiteral("--max")) {
             int max = 0;
-            if (!bounded(5, 20, max))
+            if (!bounded(PuzzleParameters::MaxWordSizes, max))
                 return parsed;
             o.maxWordSize = max;
         } else if (option == QStringLiteral("--words")) {
-            if (!bounded(1, 60, o.words))
+            if (!bounded(PuzzleParameters::WordCounts, o.words))
                 return parsed;
         } else if (option == QStringLiteral("--count")) {
-            if (!bounded(1, std::numeric_limits<int>::max(), o.count))
+            if (!bounded(ParameterRange{1, std::numeric_limits<int>::max()}, o.count))
                 return parsed;
         } else if (option == QStringLiteral("--seed")) {
             o.seed = seedNumber(value);
@@ -187,10 +188,13 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
         parsed.error = QStringLiteral("Use --theme ou --import, não os dois.");
     else if (nameGiven && o.importFile.isEmpty())
         parsed.error = QStringLiteral("A opção --name só serve com --import.");
-    else if (o.maxWordSize && o.minWordSize > *o.maxWordSize)
-        parsed.error = QStringLiteral("O tamanho mínimo das palavras (%1) é maior do que o máximo (%2).")
-                           .arg(o.minWordSize)
-                           .arg(*o.maxWordSize);
+    else if (o.maxWordSize && o.minWordSize > *o.maxWordSize) {
+        PuzzleParameters given;
+        given.minWordSize = o.minWordSize;
+        given.maxWordSize = o.maxWordSize;
+        // Any theme with a word: only the two lengths are in question here.
+        parsed.error = given.validate(ThemeLimits{1, PuzzleParameters::MaxWordSizes.max})->message;
+    }
     else if (!o.json && o.outDir.isEmpty())
         parsed.error = QStringLiteral("Indique o que fazer com as sopas: --json, --out PASTA ou ambos.");
     return parsed;
@@ -198,6 +202,7 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
 
 QString CommandLine::helpText()
 {
+    const PuzzleParameters defaults;
     QString themes;
     const QStringList items = ThemeCatalogue::items();
     for (int i = 0; i < items.size(); ++i)
@@ -213,11 +218,11 @@ QString CommandLine::helpText()
                "  --name NOME          nome do tema importado (por omissão, o nome do ficheiro)\n"
                "\n"
                "Tabuleiro e palavras:\n"
-               "  --columns N          colunas, 10 a 20 (20)\n"
-               "  --rows N             linhas, 10 a 20 (20)\n"
-               "  --min N              tamanho mínimo das palavras, 3 a 20 (3)\n"
-               "  --max N              tamanho máximo das palavras, 5 a 20 (o do tema)\n"
-               "  --words N            número máximo de palavras, 1 a 60 (30)\n"
+               "  --columns N          colunas, %2 a %3 (%4)\n"
+               "  --rows N             linhas, %2 a %3 (%5)\n"
+               "  --min N              tamanho mínimo das palavras, %6 a %7 (%8)\n"
+               "  --max N              tamanho máximo das palavras, %9 a %10 (o do tema)\n"
+               "  --words N            número máximo de palavras, %11 a %12 (%13)\n"
                "\n"
                "Geração:\n"
                "  --seed N             semente (0 a 18446744073709551615); por omissão, do relógio\n"
@@ -239,5 +244,17 @@ QString CommandLine::helpText()
                "%1"
                "\n"
                "Estado de saída: 0 sucesso; 1 falha ao gravar; 2 opção, tema, ficheiro ou pasta inválidos.\n")
-        .arg(themes);
+        .arg(themes)
+        .arg(PuzzleParameters::BoardSize.min)
+        .arg(PuzzleParameters::BoardSize.max)
+        .arg(defaults.columns)
+        .arg(defaults.rows)
+        .arg(PuzzleParameters::MinWordSizes.min)
+        .arg(PuzzleParameters::MinWordSizes.max)
+        .arg(defaults.minWordSize)
+        .arg(PuzzleParameters::MaxWordSizes.min)
+        .arg(PuzzleParameters::MaxWordSizes.max)
+        .arg(PuzzleParameters::WordCounts.min)
+        .arg(PuzzleParameters::WordCounts.max)
+        .arg(defaults.words);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/WorksheetOptions.h"
+#include "session/PuzzleParameters.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-// The arguments of lumarro-gerar, checked against the same bounds as the
-// window's controls. Parsing only reads the arguments: files, folders and the
+// The arguments of lumarro-gerar, checked against the ranges of the puzzle
+// parameters, as the window's controls are. Parsing only reads the arguments: files, folders and the
 // theme's own bounds (longest word, number of words) are checked when the
 // run starts.
 class CommandLine
@@ -23,11 +24,12 @@ public:
         int themeIndex = 0;          // built-in theme, 0..16; ignored with importFile
         QString importFile;          // a word file to import instead of a built-in theme
         QString name;                // the imported theme's key, ASCII upper case; empty: from the file name
-        int columns = 20;            // 10..20
-        int rows = 20;               // 10..20
-        int minWordSize = 3;         // 3..20
-        std::optional<int> maxWordSize; // 5..20; nothing: the theme's longest-word setting
-        int words = 30;              // 1..60, lowered later to the theme's number of words
+        // The puzzle's parameters, in their ranges (PuzzleParameters).
+        int columns = PuzzleParameters{}.columns;
+        int rows = PuzzleParameters{}.rows;
+        int minWordSize = PuzzleParameters{}.minWordSize;
+        std::optional<int> maxWordSize; // nothing: the theme's longest-word setting
+        int words = PuzzleParameters{}.words; // lowered later to the theme's number of words
         std::optional<std::uint64_t> seed; // nothing: from the clock
         int count = 1;               // puzzles to make, at least 1
         QString outDir;              // write PDFs here when not empty

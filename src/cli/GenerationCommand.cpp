@@ -2,20 +2,20 @@
 
 #include "PuzzleJson.h"
 #include "engine/Clock.h"
-#include "engine/Puzzle.h"
 #include "engine/Random.h"
 #include "output/PuzzleSaver.h"
 #include "output/SafeFileWriter.h"
 #include "output/SaveMessages.h"
+#include "session/PuzzleSession.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
-#include "themes/ThemeSelection.h"
 #include "themes/WordListPreparation.h"
 
 #include <QFileInfo>
 #include <QIODevice>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -50,9 +50,11 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
                                                      QIODevice &err, bool showProgress)
 {
     Random random;
-    ThemeSelection themes(random);
+    PuzzleSession session(random);
 
-    // The theme's own bounds, as the window sets them after choosing it.
+    // The theme first: its own bounds (longest word, number of words) apply
+    // to the parameters, as in the window after choosing it.
+    std::optional<QString> themeProblem;
     if (!options.importFile.isEmpty()) {
         ThemeFileReader::Result file = ThemeFileReader::read(options.importFile);
         if (!file.ok()) {
@@ -68,33 +70,34 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
             say(err, QStringLiteral("O ficheiro não dá um nome ao tema; indique-o com --name."));
             return BadInput;
         }
-        themes.selectImported(name, std::move(lines));
+        themeProblem = session.importTheme(name, std::move(lines), options.importFile);
     } else {
-        themes.selectBuiltIn(options.themeIndex);
+        themeProblem = session.selectBuiltInTheme(options.themeIndex);
     }
-    if (themes.Memo1().isEmpty()) {
-        say(err, QStringLiteral("O tema não tem nenhuma palavra: %1").arg(options.importFile));
+    if (themeProblem) {
+        say(err, *themeProblem);
         return BadInput;
     }
-    if (!themes.hasPlaceableWord()) {
+    if (!session.themes().hasPlaceableWord()) {
         say(err, QStringLiteral("O tema não tem nenhuma palavra que caiba num tabuleiro (todas têm mais de %1 letras): %2")
                      .arg(WordListPreparation::LongestSetting)
                      .arg(options.importFile));
         return BadInput;
     }
-    if (options.worksheet.clues && !themes.hasClues()) {
+    if (options.worksheet.clues && !session.themes().hasClues()) {
         say(err, QStringLiteral("O tema não tem pistas (entradas PALAVRA=pista): --clues não se aplica."));
         return BadInput;
     }
-    const int maxWordSize = options.maxWordSize.value_or(themes.longestWordSetting());
-    if (options.minWordSize > maxWordSize) {
-        say(err, QStringLiteral("O tamanho mínimo das palavras (%1) é maior do que o máximo do tema (%2).")
-                     .arg(options.minWordSize)
-                     .arg(maxWordSize));
+    PuzzleParameters parameters;
+    parameters.columns = options.columns;
+    parameters.rows = options.rows;
+    parameters.minWordSize = options.minWordSize;
+    parameters.maxWordSize = options.maxWordSize;
+    parameters.words = options.words;
+    if (const std::optional<PuzzleParameters::Problem> problem = session.setParameters(parameters)) {
+        say(err, problem->message);
         return BadInput;
     }
-    const int maxWords = std::min(options.words, std::max(1, int(themes.Memo1().size())));
-    const GeneratorSettings settings{options.minWordSize, maxWordSize, maxWords};
 
     if (!options.outDir.isEmpty()) {
         if (const QString problem = folderProblem(options.outDir); !problem.isEmpty()) {
@@ -108,19 +111,16 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
     const bool progress = showProgress && options.count > 1;
     const int progressStep = std::max(1, options.count / 200);
 
-    Puzzle puzzle(random);
+    const Puzzle &puzzle = session.puzzle();
+    const QString &themekey = session.themes().themekey();
     PuzzleSaver saver(m_clock);
-    saver.setWorksheet(options.worksheet, themes);
+    saver.setWorksheet(options.worksheet, session.themes());
     for (int k = 0; k < options.count; ++k) {
         const std::uint64_t seed = firstSeed + std::uint64_t(k); // wraps past 2^64 - 1
-        random.seed(seed);
-        themes.selectAgain(); // as choosing the theme after seeding, without preparing it again
-        puzzle.resize(options.columns, options.rows);
-        themes.shuffle();
-        puzzle.generate(themes.Words().sequence(), settings);
+        session.generateFromSeed(seed);
 
         if (!options.outDir.isEmpty()) {
-            const PuzzleSaver::Result saved = saver.save(puzzle, options.outDir, themes.themekey());
+            const PuzzleSaver::Result saved = saver.save(puzzle, options.outDir, themekey);
             if (!saved.ok()) {
                 if (progress)
                     err.write("\n");
@@ -129,7 +129,7 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
             }
         }
         if (options.json) {
-            const QByteArray line = PuzzleJson::line(seed, themes.themekey(), puzzle);
+            const QByteArray line = PuzzleJson::line(seed, themekey, puzzle);
             // `out` is unbuffered: each line goes out whole before the next puzzle is made.
             if (out.write(line) != line.size()) {
                 if (progress)

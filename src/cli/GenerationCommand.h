@@ -9,9 +9,9 @@ class QIODevice;
 // as the window does, makes each puzzle from its own seed, writes it as the
 // window's PDF and/or as a JSON line, and reports on the error stream.
 //
-// Puzzle k (from 0) is made exactly as the window makes a board after its
-// random generator is seeded with seed + k: the theme is chosen (prepared and
-// shuffled), then "Gerar" shuffles the words again and fills the board.
+// Puzzle k (from 0) is the puzzle session's puzzle of seed + k
+// (PuzzleSession::generateFromSeed): the board the window makes after its
+// random generator is seeded with seed + k and the theme is chosen.
 class GenerationCommand
 {
 public:

@@ -2,34 +2,44 @@
 
 #include "PuzzleSaver.h"
 #include "SaveMessages.h"
-#include "engine/ClockSeed.h"
 #include "engine/Random.h"
-#include "themes/ThemeSelection.h"
+#include "session/PuzzleSession.h"
 
 #include <QScopeGuard>
 
-BatchRun::BatchRun(Random &random, Clock &clock, Puzzle &puzzle, ThemeSelection &themes, PuzzleSaver &saver,
-                   QObject *parent)
-    : QObject(parent), m_random(random), m_clock(clock), m_puzzle(puzzle), m_themes(themes), m_saver(saver)
+BatchRun::BatchRun(PuzzleSession &session, Clock &clock, PuzzleSaver &saver, QObject *parent)
+    : QObject(parent), m_session(session), m_clock(clock), m_saver(saver)
 {
 }
 
-BatchRun::Result BatchRun::run(const BatchSettings &settings, const QString &folder, const BoardMaker &makeBoard)
+BatchRun::Result BatchRun::run(const BatchSettings &settings, const QString &folder)
 {
     emit runStarted();
     const auto announceEnd = qScopeGuard([this] { emit runEnded(); });
     Result result;
-    seedFromClock(m_random, m_clock);
+    m_session.seedFromClock(m_clock);
+    Random &random = m_session.random();
     for (int i = 0; i < settings.batchcount; ++i) {
         if (m_stopRequested) {
             result.outcome = Outcome::Stopped;
             return result;
         }
-        const int size = settings.batchrandomsize ? 10 + m_random.below(10) : settings.batchsize;
-        const int words = settings.batchrandomwords ? 10 + m_random.below(50) : settings.batchwords;
-        makeBoard(size, words);
-        m_themes.settleThemeKey();
-        const PuzzleSaver::Result saved = m_saver.save(m_puzzle, folder, m_themes.themekey());
+        PuzzleParameters parameters = m_session.parameters();
+        // A choice the batch window never confirmed is 0: brought into its
+        // range, as the window's settings fields bring a value they are given.
+        const int size = settings.batchrandomsize ? 10 + random.below(10) : settings.batchsize;
+        parameters.columns = PuzzleParameters::BoardSize.clamp(size);
+        parameters.rows = parameters.columns;
+        parameters.words = PuzzleParameters::WordCounts.clamp(settings.batchrandomwords ? 10 + random.below(50)
+                                                                                       : settings.batchwords);
+        if (const std::optional<PuzzleParameters::Problem> problem = m_session.setParameters(parameters)) {
+            result.outcome = Outcome::Failed;
+            result.error = problem->message;
+            return result;
+        }
+        m_session.generate();
+        m_session.themes().settleThemeKey();
+        const PuzzleSaver::Result saved = m_saver.save(m_session.puzzle(), folder, m_session.themes().themekey());
         if (!saved.ok()) {
             result.outcome = Outcome::Failed;
             // Besides the cause, the user learns which files are complete.

@@ -437,27 +437,18 @@ QList<int> PdfExporter::rowPages(const PrintGrid &grid)
     return pages;
 }
 
-QByteArray PdfExporter::render(const PrintGrid &grid, const QString &header, const QString &footer,
-                               const QString &author)
+namespace {
+// One page of the grid: its bands, the rows placed on it and, on the grid's
+// last page, the answer key.
+void drawGridPage(cairo_t *cr, const PrintPage &page)
 {
-    QByteArray out;
-    cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(appendToArray, &out, PageWidth, PageHeight);
-    const QByteArray authorUtf8 = author.toUtf8();
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR, authorUtf8.constData());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, authorUtf8.constData());
-    cairo_t *cr = cairo_create(surface);
-
-    const QList<int> pages = rowPages(grid);
-    int page = 0;
-    double y = MarginTop;
-    drawBands(cr, header, footer, 1);
+    const PrintGrid &grid = *page.grid;
+    const QList<int> pages = PdfExporter::rowPages(grid);
+    drawBands(cr, page.header, page.footer, page.index + 1);
+    double y = PdfExporter::MarginTop;
     for (int r = 0; r < PrintGrid::Rows; ++r) {
-        if (pages[r] != page) {
-            cairo_show_page(cr);
-            page = pages[r];
-            y = MarginTop;
-            drawBands(cr, header, footer, page + 1);
-        }
+        if (pages[r] != page.index)
+            continue;
         drawRow(cr, grid, r, y);
         if (grid.largeBoard().cell > 0 && r == grid.largeBoard().row)
             drawLargeBoard(cr, grid.answerKey(), grid.largeBoard().cell, y);
@@ -465,10 +456,35 @@ QByteArray PdfExporter::render(const PrintGrid &grid, const QString &header, con
             drawClues(cr, grid.clueList(), y);
         y += grid.rowHeight(r);
     }
-    const QRectF keyArea = answerKeyArea(grid);
-    if (!keyArea.isNull())
-        drawAnswerKey(cr, grid.answerKey(), keyArea);
-    cairo_show_page(cr);
+    if (page.index == pages.back()) {
+        const QRectF keyArea = PdfExporter::answerKeyArea(grid);
+        if (!keyArea.isNull())
+            drawAnswerKey(cr, grid.answerKey(), keyArea);
+    }
+}
+} // namespace
+
+QByteArray PdfExporter::render(const PrintGrid &grid, const QString &header, const QString &footer,
+                               const QString &author)
+{
+    QList<PrintPage> pages;
+    for (int i = 0; i < pageCount(grid); ++i)
+        pages.append(PrintPage{&grid, i, header, footer});
+    return renderPages(pages, author);
+}
+
+QByteArray PdfExporter::renderPages(const QList<PrintPage> &pages, const QString &author)
+{
+    QByteArray out;
+    cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(appendToArray, &out, PageWidth, PageHeight);
+    const QByteArray authorUtf8 = author.toUtf8();
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR, authorUtf8.constData());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, authorUtf8.constData());
+    cairo_t *cr = cairo_create(surface);
+    for (const PrintPage &page : pages) {
+        drawGridPage(cr, page);
+        cairo_show_page(cr);
+    }
     const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     cairo_surface_finish(surface);

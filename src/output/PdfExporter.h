@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrintGrid.h"
+#include "PrintPage.h"
 
 #include <QByteArray>
 #include <QRectF>
@@ -30,6 +31,12 @@ public:
     // or an empty array when cairo fails.
     static QByteArray render(const PrintGrid &grid, const QString &header, const QString &footer,
                              const QString &author);
+    // One document of the given pages in the given order, each drawn as
+    // render() draws that page of its grid. Empty when cairo fails.
+    static QByteArray renderPages(const QList<PrintPage> &pages, const QString &author);
+
+    // The number of pages the grid's rows take.
+    static int pageCount(const PrintGrid &grid) { return rowPages(grid).back() + 1; }
 
     // The page (0-based) on which each grid row is placed, for callers that
     // need to know the pagination.

@@ -1,18 +1,13 @@
 #include "PuzzleSaver.h"
 
 #include "AuthorCredit.h"
-#include "PdfExporter.h"
-#include "PrintLayout.h"
 #include "SafeFileWriter.h"
 #include "SaveMessages.h"
 #include "TimestampName.h"
 #include "engine/Puzzle.h"
 #include "themes/ThemeSelection.h"
-#include "view/SolutionTables.h"
 
 #include <QDir>
-
-#include <algorithm>
 
 PuzzleSaver::PuzzleSaver(Clock &clock) : m_saveNames(clock)
 {
@@ -26,22 +21,10 @@ void PuzzleSaver::setWorksheet(const WorksheetOptions &options, const ThemeSelec
 
 void PuzzleSaver::FillPrintGrid(const Puzzle &puzzle)
 {
-    const Board &board = puzzle.board();
-    SolutionTables tables;
-    tables.BuildSolutionTables(puzzle.wordcount(), puzzle.result());
-    PrintLayout::Input in;
-    in.H = board.hsize();
-    in.V = board.vsize();
-    in.cellText = [&board](int c, int r) { return QString(board.ch(c + 1, r + 1)); };
-    in.wordList = puzzle.wordList();
-    in.solutionLines = tables.sgSol();
-    in.N = puzzle.wordcount();
-    in.placements = puzzle.Usedwords();
-    in.options = m_worksheet;
-    in.options.clues = m_worksheet.clues && m_clueSource && m_clueSource->hasClues();
-    if (in.options.clues)
-        in.clues = m_clueSource->cluesOf(in.wordList);
-    PrintLayout::FillPrintGrid(m_sPDF, in);
+    WorksheetOptions options = m_worksheet;
+    options.clues = m_worksheet.clues && m_clueSource && m_clueSource->hasClues();
+    m_sPDF = PrintDocument::layout(puzzle, options,
+                                   options.clues ? m_clueSource->cluesOf(puzzle.wordList()) : QStringList());
 }
 
 QString PuzzleSaver::MakeTimestampName()
@@ -50,16 +33,35 @@ QString PuzzleSaver::MakeTimestampName()
     return m_lastfilename;
 }
 
+QString PuzzleSaver::header(const QString &themekey)
+{
+    return QStringLiteral("Lumarro Sopa de Letras\r\n") + themekey;
+}
+
+QString PuzzleSaver::footer(const QString &filename)
+{
+    return filename + QStringLiteral("  -  ") + authorCredit();
+}
+
 PuzzleSaver::Result PuzzleSaver::save(const Puzzle &puzzle, const QString &folder, const QString &themekey)
 {
     FillPrintGrid(puzzle);
+    return saveDocument(folder, [this, &themekey](const QString &filename) {
+        PrintDocument document(authorCredit());
+        document.add(m_sPDF, header(themekey), footer(filename));
+        return document;
+    });
+}
+
+PuzzleSaver::Result PuzzleSaver::saveDocument(const QString &folder, const Composer &compose,
+                                              PrintDocument::PageOrder order)
+{
     MakeTimestampName();
     for (;;) {
+        // The footers name the file, so the document is made for each name tried.
         const QString path =
             QDir::toNativeSeparators(QDir(folder).filePath(m_lastfilename + QStringLiteral(".PDF")));
-        const QString footer = m_lastfilename + QStringLiteral("  -  ") + authorCredit();
-        const QString header = QStringLiteral("Lumarro Sopa de Letras\r\n") + themekey;
-        const QByteArray pdf = PdfExporter::render(m_sPDF, header, footer, authorCredit());
+        const QByteArray pdf = compose(m_lastfilename).render(order);
         QString error;
         const SafeFileWriter::Result result =
             pdf.isEmpty() ? SafeFileWriter::Result::Failed : SafeFileWriter::writeNew(path, pdf, &error);

@@ -1,20 +1,24 @@
 #pragma once
 
+#include "PrintDocument.h"
 #include "PrintGrid.h"
 #include "SaveNameSequence.h"
 #include "WorksheetOptions.h"
 
 #include <QString>
 
+#include <functional>
+
 class Clock;
 class Puzzle;
 class ThemeSelection;
 
-// Saves puzzles as PDF files: lays the puzzle into the print grid, names the
-// file after the tenth of a second it is saved in (a name of its own in the
-// run, later than the last save's unless the clock was set back; see
-// SaveNameSequence), sets the page header and footer, renders, and writes the
-// file without ever replacing one.
+// Saves puzzles as PDF files, one puzzle a file, in three steps: lays the
+// puzzle out (PrintDocument::layout), names the file after the tenth of a
+// second it is saved in (a name of its own in the run, later than the last
+// save's unless the clock was set back; see SaveNameSequence), and writes a
+// document of that one puzzle under its header and footer without ever
+// replacing a file (SafeFileWriter).
 class PuzzleSaver
 {
 public:
@@ -33,11 +37,22 @@ public:
 
     // Lays the puzzle's board, word list and sorted solution lines into the print grid.
     void FillPrintGrid(const Puzzle &puzzle);
+    // Makes the document of a file name: its footers name the file.
+    using Composer = std::function<PrintDocument(const QString &filename)>;
+
     // Lays out the puzzle and writes it as a new file in `folder`, with
     // `themekey` as the second header line.
     Result save(const Puzzle &puzzle, const QString &folder, const QString &themekey);
+    // Names a new file in `folder` and writes into it the document `compose`
+    // makes for that name, its pages in `order`.
+    Result saveDocument(const QString &folder, const Composer &compose,
+                        PrintDocument::PageOrder order = PrintDocument::PageOrder::PuzzleByPuzzle);
     // The next save's file name (see SaveNameSequence); it becomes the last file name.
     QString MakeTimestampName();
+
+    // The page header of a puzzle of the theme, and the footer of a file of that name.
+    static QString header(const QString &themekey);
+    static QString footer(const QString &filename);
 
     const PrintGrid &sPDF() const { return m_sPDF; }
     const QString &lastfilename() const { return m_lastfilename; }

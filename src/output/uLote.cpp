@@ -4,6 +4,7 @@
 #include "platform/SystemFonts.h"
 #include "platform/WindowParts.h"
 #include "platform/WindowPlacement.h"
+#include "session/PuzzleParameters.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -66,8 +67,8 @@ TfrmLote::TfrmLote(BatchSettings &settings, QWidget *parent) : QDialog(parent), 
     nMaxP->setObjectName(QStringLiteral("nMaxP"));
     nMaxP->setGeometry(274, 74, 73, 26);
     nMaxP->setFont(SystemFonts::tahoma(13));
-    nMaxP->setRange(1, 60);
-    nMaxP->setValue(30);
+    nMaxP->setRange(PuzzleParameters::WordCounts.min, PuzzleParameters::WordCounts.max);
+    nMaxP->setValue(PuzzleParameters{}.words);
     ckNumPaAleat = new QCheckBox(QStringLiteral("Aleatório"), this);
     ckNumPaAleat->setObjectName(QStringLiteral("ckNumPaAleat"));
     ckNumPaAleat->setGeometry(367, 78, 97, 17);
@@ -75,7 +76,7 @@ TfrmLote::TfrmLote(BatchSettings &settings, QWidget *parent) : QDialog(parent), 
 
     WindowParts::bevel(this, 10, 121, 447, 112, "Bevel1");
     QStringList sizes;
-    for (int s = 20; s >= 10; --s)
+    for (int s = PuzzleParameters::BoardSize.max; s >= PuzzleParameters::BoardSize.min; --s)
         sizes.append(QStringLiteral("%1x%1").arg(s));
     rTamTab = radioGroup(this, "rTamTab", QStringLiteral("Tamanho do Tabuleiro"), QRect(17, 127, 424, 97), sizes);
     ckTamTab = new QCheckBox(QStringLiteral("Aleatório"), this);
@@ -153,9 +154,11 @@ void TfrmLote::BitBtn1Click()
     const int countIndex = rNumeroT->checkedId();
     if (countIndex >= 0 && countIndex < 4)
         m_settings.batchcount = counts[countIndex];
+    // The sizes are listed from the largest down.
     const int sizeIndex = rTamTab->checkedId();
-    if (sizeIndex >= 0 && sizeIndex <= 10)
-        m_settings.batchsize = 20 - sizeIndex;
+    const ParameterRange sizes = PuzzleParameters::BoardSize;
+    if (sizeIndex >= 0 && sizeIndex <= sizes.max - sizes.min)
+        m_settings.batchsize = sizes.max - sizeIndex;
     m_settings.batchwords = nMaxP->value();
     m_settings.batchrandomwords = ckNumPaAleat->isChecked();
     if (ckTamTab->isChecked()) {

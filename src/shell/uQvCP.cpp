@@ -1,6 +1,5 @@
 #include "uQvCP.h"
 
-#include "engine/ClockSeed.h"
 #include "output/AuthorCredit.h"
 #include "output/uLote.h"
 #include "platform/Artwork.h"
@@ -39,8 +38,7 @@ constexpr int GridLine = 1;
 constexpr int CellPitch = CellSize + GridLine;
 // The grids' sunken border.
 constexpr int GridBorder = 2;
-constexpr int RulerCells = 20;
-constexpr int MaxwordsCap = 60;
+constexpr int RulerCells = PuzzleParameters::BoardSize.max;
 
 const QString ReadyMessage = QStringLiteral(
     "Os ingredientes foram selecionados, preparados e cozinhados.\nA sopa está pronta para ser gerada!");
@@ -64,11 +62,11 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int
     return l;
 }
 
-QSpinBox *spin(QWidget *parent, const char *name, int x, int y, int min, int max, int value)
+QSpinBox *spin(QWidget *parent, const char *name, int x, int y, ParameterRange range, int value)
 {
     auto *s = place(new QSpinBox(parent), name, x, y, 50, 26);
     s->setFont(SystemFonts::tahoma(13));
-    s->setRange(min, max);
+    s->setRange(range.min, range.max);
     s->setValue(value);
     return s;
 }
@@ -117,8 +115,8 @@ QTableWidget *ruler(QWidget *parent, const char *name, int rows, int columns)
 } // namespace
 
 TForm1::TForm1(Random &random, Clock &clock, Interaction &interaction, QWidget *parent)
-    : QWidget(parent), m_random(random), m_clock(clock), m_interaction(interaction), m_themes(random),
-      m_puzzle(random), m_saver(clock), m_batchRun(random, clock, m_puzzle, m_themes, m_saver)
+    : QWidget(parent), m_clock(clock), m_interaction(interaction), m_session(random), m_saver(clock),
+      m_batchRun(m_session, clock, m_saver)
 {
     buildLayout();
     listenToDocument();
@@ -162,17 +160,19 @@ void TForm1::buildLayout()
     label(Panel1, "Label5", QStringLiteral("Tabuleiro:"), 12, 78, SystemFonts::tahoma(13));
     label(Panel1, "Label6", QStringLiteral("Horizontal"), 12, 100, SystemFonts::tahoma(13));
     label(Panel1, "Label7", QStringLiteral("Vertical"), 80, 100, SystemFonts::tahoma(13));
-    Hsizeedt = spin(Panel1, "Hsizeedt", 12, 122, 10, 20, 20);
-    VSizeedt = spin(Panel1, "VSizeedt", 80, 122, 10, 20, 20);
+    // The settings' ranges and first values are the session's; showParameters() keeps them in step.
+    const PuzzleParameters &settings = m_session.parameters();
+    Hsizeedt = spin(Panel1, "Hsizeedt", 12, 122, PuzzleParameters::BoardSize, settings.columns);
+    VSizeedt = spin(Panel1, "VSizeedt", 80, 122, PuzzleParameters::BoardSize, settings.rows);
 
     label(Panel1, "Label1", QStringLiteral("Tamanho da palavra:"), 12, 167, SystemFonts::tahoma(13));
     label(Panel1, "Label3", QStringLiteral("Min"), 12, 187, SystemFonts::tahoma(13));
     label(Panel1, "Label4", QStringLiteral("Max"), 80, 187, SystemFonts::tahoma(13));
-    MinWordSize = spin(Panel1, "MinWordSize", 12, 205, 3, 20, 3);
-    MaxWordSize = spin(Panel1, "MaxWordSize", 80, 205, 5, 20, 18);
+    MinWordSize = spin(Panel1, "MinWordSize", 12, 205, PuzzleParameters::MinWordSizes, settings.minWordSize);
+    MaxWordSize = spin(Panel1, "MaxWordSize", 80, 205, PuzzleParameters::MaxWordSizes, m_session.maxWordSize());
 
     label(Panel1, "Label2", QStringLiteral("Número de palavras (Máx):"), 12, 254, SystemFonts::arial(13));
-    Maxwords = spin(Panel1, "Maxwords", 12, 276, 1, MaxwordsCap, 30);
+    Maxwords = spin(Panel1, "Maxwords", 12, 276, PuzzleParameters::WordCounts, settings.words);
     CountLbl = place(new QLabel(QStringLiteral("00"), Panel1), "CountLbl", 80, 281, 50, 16);
     CountLbl->setFont(SystemFonts::tahoma(13));
     CountLbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -206,7 +206,7 @@ void TForm1::buildLayout()
     BoardGrid = grid(Panel2, "BoardGrid", 20, 20);
     BoardGrid->move(32, 32);
     BoardGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    BoardGrid->setItemDelegate(new BoardCellDelegate(m_puzzle.board(), m_showdata, m_highlightmode, BoardGrid));
+    BoardGrid->setItemDelegate(new BoardCellDelegate(m_session.puzzle().board(), m_showdata, m_highlightmode, BoardGrid));
     BoardGrid->setFont(SystemFonts::tahoma(13));
 
     label(Panel3, "Label8", QStringLiteral("Pasta para PDF:"), 5, 11, SystemFonts::tahoma(13));
@@ -228,7 +228,7 @@ void TForm1::buildLayout()
         box->setToolTip(about);
         box->setAccessibleDescription(about);
         connect(box, &QCheckBox::toggled, this, [this] {
-            m_saver.setWorksheet({ckNome->isChecked(), ckPistas->isChecked(), ckGrandes->isChecked()}, m_themes);
+            m_saver.setWorksheet({ckNome->isChecked(), ckPistas->isChecked(), ckGrandes->isChecked()}, m_session.themes());
         });
         return box;
     };
@@ -239,7 +239,7 @@ void TForm1::buildLayout()
                                            "com pistas (linhas PALAVRA=pista)"));
     ckGrandes = worksheetBox("ckGrandes", QStringLiteral("Letras grandes"), 460, 150,
                              QStringLiteral("O tabuleiro com as casas tão grandes quanto a página permite, até 15 × 15"));
-    m_saver.setWorksheet(WorksheetOptions{}, m_themes);
+    m_saver.setWorksheet(WorksheetOptions{}, m_session.themes());
 
     bImportar = button(this, "bImportar", QStringLiteral("Importar"), 100, 12, 75, 25);
     bImportar->raise();
@@ -287,6 +287,8 @@ void TForm1::buildLayout()
     });
     connect(Hsizeedt, &QSpinBox::valueChanged, this, [this] { SizeedtChange(); });
     connect(VSizeedt, &QSpinBox::valueChanged, this, [this] { SizeedtChange(); });
+    connect(MinWordSize, &QSpinBox::valueChanged, this, [this] { MinWordSizeChange(); });
+    connect(MaxWordSize, &QSpinBox::valueChanged, this, [this] { MaxWordSizeChange(); });
     connect(Maxwords, &QSpinBox::valueChanged, this, [this] { MaxwordsChange(); });
     connect(WordSearchBtn, &QPushButton::clicked, this, [this] { WordSearchBtnClick(); });
     connect(btSair, &QPushButton::clicked, this, [this] { btSairClick(); });
@@ -301,43 +303,57 @@ void TForm1::buildLayout()
 
 void TForm1::listenToDocument()
 {
+    ThemeSelection &themes = m_session.themes();
+    Puzzle &puzzle = m_session.puzzle();
     // Every long action of the document makes the window busy until it ends,
     // however it ends; nested ones (the fills of a batch) keep it busy.
     connect(&m_busyTracker, &BusyTracker::busyChanged, this, &TForm1::setBusy);
-    connect(&m_themes, &ThemeSelection::preparationStarted, &m_busyTracker, &BusyTracker::begin);
-    connect(&m_puzzle, &Puzzle::fillStarted, &m_busyTracker, &BusyTracker::begin);
-    connect(&m_puzzle, &Puzzle::fillEnded, &m_busyTracker, &BusyTracker::end);
+    connect(&themes, &ThemeSelection::preparationStarted, &m_busyTracker, &BusyTracker::begin);
+    connect(&puzzle, &Puzzle::fillStarted, &m_busyTracker, &BusyTracker::begin);
+    connect(&puzzle, &Puzzle::fillEnded, &m_busyTracker, &BusyTracker::end);
     connect(&m_batchRun, &BatchRun::runStarted, &m_busyTracker, &BusyTracker::begin);
     connect(&m_batchRun, &BatchRun::runEnded, &m_busyTracker, &BusyTracker::end);
 
     // The busy picture covers a theme's whole preparation: it is painted
     // before the preparation starts.
-    connect(&m_themes, &ThemeSelection::preparationStarted, this, [this] {
+    connect(&themes, &ThemeSelection::preparationStarted, this, [this] {
         m_highlightmode = false;
-        bPDF->setEnabled(false);
         QCoreApplication::processEvents();
         pCoz->show();
         pCoz->raise();
         QCoreApplication::processEvents();
     });
-    connect(&m_themes, &ThemeSelection::preparationEnded, this, [this] { pCoz->hide(); });
-    connect(&m_themes, &ThemeSelection::preparationEnded, &m_busyTracker, &BusyTracker::end);
+    connect(&themes, &ThemeSelection::preparationEnded, this, [this] { pCoz->hide(); });
+    connect(&themes, &ThemeSelection::preparationEnded, &m_busyTracker, &BusyTracker::end);
 
-    connect(&m_themes, &ThemeSelection::themeReady, this, [this] {
-        MaxWordSize->setValue(m_themes.longestWordSetting());
-        Memo1Change();
+    // A refused theme leaves the puzzle on show, and "Gravar" with it.
+    connect(&themes, &ThemeSelection::themeReady, this, [this] {
+        bPDF->setEnabled(false);
         Memo3->clear();
-        ckPistas->setEnabled(!busy() && m_themes.hasClues());
+        ckPistas->setEnabled(!busy() && m_session.themes().hasClues());
     });
-    connect(&m_puzzle, &Puzzle::boardReset, this, [this] { m_boardScreenStale = true; });
+    connect(&m_session, &PuzzleSession::parametersChanged, this, &TForm1::showParameters);
+    connect(&puzzle, &Puzzle::boardReset, this, [this] {
+        m_boardScreenStale = true;
+        fitGridToBoard();
+    });
+    connect(&puzzle, &Puzzle::fillStarted, this, [this] {
+        m_highlightmode = false;
+        Memo3->raise();
+        Memo3->clear();
+        m_fillShown.invalidate();
+        const QScreen *shownOn = screen();
+        m_frameMs = shownOn && shownOn->refreshRate() > 1 ? qMax(1, qRound(1000.0 / shownOn->refreshRate())) : 16;
+        m_showdata = true;
+    });
     // The fill is shown as it happens. The window handles its events after
     // every laying of a word, but shows the count, the newly recorded words
     // and the board's changed cells at most once a screen frame: painting
     // after each of a big board's hundred-odd layings took longer than
     // making the puzzle. The first laying of a fill is always shown, and the
     // finished puzzle is shown whole when the fill ends.
-    connect(&m_puzzle, &Puzzle::wordRecorded, this, [this](const QString &word) { m_wordsToShow.append(word); });
-    connect(&m_puzzle, &Puzzle::wordPlaced, this, [this](int count) {
+    connect(&puzzle, &Puzzle::wordRecorded, this, [this](const QString &word) { m_wordsToShow.append(word); });
+    connect(&puzzle, &Puzzle::wordPlaced, this, [this](int count) {
         const bool frameDue = !m_fillShown.isValid() || m_fillShown.elapsed() >= m_frameMs;
         if (frameDue) {
             CountLbl->setText(QString::number(count));
@@ -351,12 +367,19 @@ void TForm1::listenToDocument()
             m_fillShown.start();
         }
     });
-    connect(&m_puzzle, &Puzzle::generated, this, [this] {
+    connect(&puzzle, &Puzzle::generated, this, [this] {
         m_wordsToShow.clear(); // the whole sorted list replaces them below
         showboard();
-        CountLbl->setText(QString::number(m_puzzle.wordcount()));
-        const QStringList &list = m_puzzle.wordList();
+        CountLbl->setText(QString::number(m_session.puzzle().wordcount()));
+        const QStringList &list = m_session.puzzle().wordList();
         Memo3->setPlainText(list.isEmpty() ? QString() : list.join(u'\n') + u'\n');
+    });
+    connect(&m_session, &PuzzleSession::puzzleReady, this, [this] {
+        QTextCursor cursor = Memo3->textCursor();
+        cursor.setPosition(0);
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        Memo3->setTextCursor(cursor);
+        bPDF->setEnabled(true);
     });
 }
 
@@ -364,6 +387,7 @@ void TForm1::FormCreate()
 {
     m_highlightmode = false;
     LoadWordList();
+    showParameters();
     FitGridToCells(BoardGrid);
     sH->resize(BoardGrid->width(), sH->height());
     sV->resize(sV->width(), BoardGrid->height());
@@ -394,7 +418,7 @@ void TForm1::FormActivate()
         return;
     m_activated = true;
     SizeedtChange();
-    seedFromClock(m_random, m_clock);
+    m_session.seedFromClock(m_clock);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -421,18 +445,64 @@ void TForm1::btSobreClick()
 
 void TForm1::LoadWordList()
 {
-    m_themes.LoadWordList();
+    m_session.themes().LoadWordList();
 }
 
-void TForm1::Memo1Change()
+void TForm1::showParameters()
 {
-    Maxwords->setMaximum(std::max<int>(1, int(m_themes.Memo1().size())));
+    const PuzzleParameters &p = m_session.parameters();
+    const std::pair<QSpinBox *, int> shown[] = {{Hsizeedt, p.columns},
+                                                {VSizeedt, p.rows},
+                                                {MinWordSize, p.minWordSize},
+                                                {MaxWordSize, m_session.maxWordSize()},
+                                                {Maxwords, m_session.words()}};
+    for (const auto &[box, value] : shown) {
+        const QSignalBlocker quiet(box);
+        if (box == Maxwords)
+            box->setRange(PuzzleParameters::WordCounts.min, m_session.themeWordBound());
+        box->setValue(value);
+    }
+}
+
+void TForm1::applyParameters(const PuzzleParameters &parameters)
+{
+    if (const std::optional<PuzzleParameters::Problem> problem = m_session.setParameters(parameters)) {
+        showParameters();
+        m_interaction.message(this, problem->message);
+    }
 }
 
 void TForm1::MaxwordsChange()
 {
-    if (Maxwords->value() > MaxwordsCap)
-        Maxwords->setValue(MaxwordsCap);
+    // The field's bound is the theme's number of words; more than the most
+    // a puzzle takes is brought down at once, and this handler runs again.
+    if (Maxwords->value() > PuzzleParameters::WordCounts.max) {
+        Maxwords->setValue(PuzzleParameters::WordCounts.max);
+        return;
+    }
+    if (busy())
+        return;
+    PuzzleParameters p = m_session.parameters();
+    p.words = Maxwords->value();
+    applyParameters(p);
+}
+
+void TForm1::MinWordSizeChange()
+{
+    if (busy())
+        return;
+    PuzzleParameters p = m_session.parameters();
+    p.minWordSize = MinWordSize->value();
+    applyParameters(p);
+}
+
+void TForm1::MaxWordSizeChange()
+{
+    if (busy())
+        return;
+    PuzzleParameters p = m_session.parameters();
+    p.maxWordSize = MaxWordSize->value();
+    applyParameters(p);
 }
 
 void TForm1::setBusy(bool busy)
@@ -460,7 +530,7 @@ void TForm1::setBusy(bool busy)
     }
     for (QWidget *w : commands)
         w->setEnabled(!busy);
-    ckPistas->setEnabled(!busy && m_themes.hasClues()); // only a theme with clues can show them
+    ckPistas->setEnabled(!busy && m_session.themes().hasClues()); // only a theme with clues can show them
     if (!busy && m_focusBeforeBusy) {
         // Given back unless the user has put it elsewhere meanwhile.
         if (!focusWidget() || focusWidget() == this)
@@ -474,14 +544,30 @@ void TForm1::sCatChange()
     if (busy())
         return;
     const int index = sCat->currentIndex();
-    prepareTheme([this, index] { m_themes.selectBuiltIn(index); });
+    prepareTheme([this, index] { return m_session.selectBuiltInTheme(index); });
 }
 
-void TForm1::prepareTheme(const std::function<void()> &select)
+void TForm1::prepareTheme(const std::function<std::optional<QString>()> &select)
 {
-    select();
+    if (const std::optional<QString> problem = select()) {
+        showThemeChoice();
+        m_interaction.message(this, *problem);
+        return;
+    }
     SizeedtChange();
     m_interaction.message(this, ReadyMessage);
+}
+
+void TForm1::showThemeChoice()
+{
+    const QSignalBlocker quiet(sCat);
+    const ThemeSelection &active = m_session.themes();
+    if (active.importedtheme()) {
+        sCat->setCurrentIndex(-1);
+        sCat->setEditText(active.importedname());
+    } else {
+        sCat->setCurrentIndex(active.index());
+    }
 }
 
 void TForm1::bImportarClick()
@@ -522,7 +608,9 @@ void TForm1::bImportarClick()
     }
     sCat->setEditText(name);
 
-    prepareTheme([this, &name, &lines] { m_themes.selectImported(name, std::move(lines)); });
+    prepareTheme([this, &name, &lines, &chosen] {
+        return m_session.importTheme(name, std::move(lines), QDir::toNativeSeparators(*chosen));
+    });
 }
 
 void TForm1::FitGridToCells(QTableWidget *g)
@@ -557,16 +645,23 @@ void TForm1::SizeedtChange()
 {
     if (busy())
         return;
-    resizeBoard();
+    PuzzleParameters p = m_session.parameters();
+    p.columns = Hsizeedt->value();
+    p.rows = VSizeedt->value();
+    applyParameters(p);
+    m_session.sizeBoard();
 }
 
-void TForm1::resizeBoard()
+void TForm1::fitGridToBoard()
 {
     m_highlightmode = false;
-    const int rows = std::max(1, VSizeedt->value());
-    const int columns = std::max(1, Hsizeedt->value());
+    const Board &board = m_session.puzzle().board();
+    const int rows = std::max(1, board.vsize());
+    const int columns = std::max(1, board.hsize());
     const int oldRows = BoardGrid->rowCount();
     const int oldColumns = BoardGrid->columnCount();
+    if (rows == oldRows && columns == oldColumns)
+        return;
     BoardGrid->setRowCount(rows);
     BoardGrid->setColumnCount(columns);
     for (int r = 0; r < rows; ++r)
@@ -574,7 +669,6 @@ void TForm1::resizeBoard()
             if (r >= oldRows || c >= oldColumns)
                 BoardGrid->setItem(r, c, new QTableWidgetItem);
     FitGridToCells(BoardGrid);
-    setboardsize();
     sH->resize(BoardGrid->width(), sH->height());
     sV->resize(sV->width(), BoardGrid->height());
     writeRulers();
@@ -584,13 +678,12 @@ void TForm1::resizeBoard()
 
 void TForm1::setboardsize()
 {
-    m_puzzle.resize(Hsizeedt->value(), VSizeedt->value());
-    Memo1Change(); // the spin box holds its value within the new bound
+    m_session.sizeBoard();
 }
 
 void TForm1::showboard()
 {
-    const Board &board = m_puzzle.board();
+    const Board &board = m_session.puzzle().board();
     // Once the screen shows the board model, only the cells whose letter
     // changed need painting again; the fill repaints after every word.
     QRegion changed;
@@ -620,25 +713,7 @@ void TForm1::WordSearchBtnClick()
 
 void TForm1::makePuzzle()
 {
-    m_highlightmode = false;
-    Memo3->raise();
-    Memo3->clear();
-    m_fillShown.invalidate();
-    const QScreen *shownOn = screen();
-    m_frameMs = shownOn && shownOn->refreshRate() > 1 ? qMax(1, qRound(1000.0 / shownOn->refreshRate())) : 16;
-    m_showdata = true;
-    setboardsize();
-    m_themes.shuffle();
-    // The puzzle's signals show the fill as it happens and keep the window busy meanwhile.
-    m_puzzle.generate(m_themes.Words().sequence(),
-                      GeneratorSettings{MinWordSize->value(), MaxWordSize->value(), Maxwords->value()});
-
-    QTextCursor cursor = Memo3->textCursor();
-    cursor.setPosition(0);
-    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    Memo3->setTextCursor(cursor);
-    m_tables.BuildSolutionTables(std::max(Maxwords->value(), m_puzzle.wordcount()), m_puzzle.result());
-    bPDF->setEnabled(true);
+    m_session.generate();
 }
 
 void TForm1::Memo3MouseDown()
@@ -652,13 +727,13 @@ void TForm1::Memo3MouseDown()
     cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
     Memo3->setTextCursor(cursor);
     Memo3->setFocus();
-    if (line < m_puzzle.wordcount())
+    if (line < m_session.puzzle().wordcount())
         HighlightPlacedWord(line);
 }
 
 void TForm1::HighlightPlacedWord(int row)
 {
-    const QList<QPoint> cells = m_tables.placementCells(row);
+    const QList<QPoint> cells = m_session.tables().placementCells(row);
     for (const QPoint &cell : cells) {
         m_highlightmode = true;
         if (cell.x() >= 0 && cell.x() < BoardGrid->columnCount() && cell.y() >= 0 && cell.y() < BoardGrid->rowCount())
@@ -675,7 +750,7 @@ void TForm1::Memo3MouseUp()
 
 void TForm1::settleThemeKey()
 {
-    m_themes.settleThemeKey();
+    m_session.themes().settleThemeKey();
 }
 
 bool TForm1::bpSaidaClick()
@@ -700,12 +775,12 @@ QString TForm1::MakeTimestampName()
 
 void TForm1::FillPrintGrid()
 {
-    m_saver.FillPrintGrid(m_puzzle);
+    m_saver.FillPrintGrid(m_session.puzzle());
 }
 
 std::optional<QString> TForm1::exportPuzzle()
 {
-    const PuzzleSaver::Result saved = m_saver.save(m_puzzle, m_outputfolder, m_themes.themekey());
+    const PuzzleSaver::Result saved = m_saver.save(m_session.puzzle(), m_outputfolder, m_session.themes().themekey());
     if (!saved.ok()) {
         m_interaction.message(this, saved.error);
         return std::nullopt;
@@ -749,24 +824,22 @@ void TForm1::bLoteClick()
         if (!finished)
             return;
     }
-    Hsizeedt->setValue(20);
-    VSizeedt->setValue(20);
-    Maxwords->setValue(30);
+    // A fresh puzzle of the first size and count of words.
+    const PuzzleParameters fresh;
+    PuzzleParameters p = m_session.parameters();
+    p.columns = fresh.columns;
+    p.rows = fresh.rows;
+    p.words = fresh.words;
+    applyParameters(p);
     WordSearchBtnClick();
 }
 
 bool TForm1::GenerateBatch()
 {
-    // Each board is made as "Gerar" makes one, so the notice stays up while
-    // the board is seen filling. The batch keeps the window busy, so the size
-    // handler leaves the new settings to the batch.
-    const BatchRun::Result result = m_batchRun.run(m_batch, m_outputfolder, [this](int size, int words) {
-        Hsizeedt->setValue(size);
-        VSizeedt->setValue(size);
-        Maxwords->setValue(words);
-        resizeBoard();
-        makePuzzle();
-    });
+    // The session makes each board; the notice stays up while the board is
+    // seen filling through the puzzle's signals, and the settings show each
+    // board's size and count of words.
+    const BatchRun::Result result = m_batchRun.run(m_batch, m_outputfolder);
     if (result.outcome != BatchRun::Outcome::Failed && result.saved > 0)
         bPDF->setEnabled(false); // the board on show has been saved
     switch (result.outcome) {

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "engine/BusyTracker.h"
-#include "engine/Puzzle.h"
 #include "output/BatchRun.h"
 #include "output/BatchSettings.h"
 #include "output/PuzzleSaver.h"
-#include "themes/ThemeSelection.h"
-#include "view/SolutionTables.h"
+#include "session/PuzzleSession.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -34,10 +32,11 @@ class TfrmSobre;
 class WordListEdit;
 
 // The main window: the settings column, the word list, the board with its
-// rulers and the output folder bar. The theme, the puzzle, saving and
-// batches live in the document classes below it; the window forwards its
-// events to them, shows what their signals report, and owns only what the
-// screen needs (the highlight, the output folder, the batch settings).
+// rulers and the output folder bar. The parameters, the theme and the puzzle
+// live in the puzzle session, saving and batches in the classes beside it;
+// the window forwards its events to them, shows what their signals report,
+// and owns only what the screen needs (the highlight, the output folder, the
+// batch settings).
 // Long actions handle pending events between their steps; while one runs,
 // the commands that could start another are disabled and ignored. The
 // documents announce their long work with signals, and the window's busy
@@ -54,6 +53,8 @@ public:
     void sCatChange();
     void SizeedtChange();
     void MaxwordsChange();
+    void MinWordSizeChange();
+    void MaxWordSizeChange();
     void WordSearchBtnClick();
     void Memo3MouseDown();
     void Memo3MouseUp();
@@ -78,38 +79,41 @@ public:
     void settleThemeKey();
     // Runs `select` (which picks the theme and prepares its words behind the
     // busy picture the theme's signals show), then shows an empty board and
-    // the ready message.
-    void prepareTheme(const std::function<void()> &select);
+    // the ready message; or, when `select` gives the reason the theme was
+    // refused, shows the theme kept and the reason.
+    void prepareTheme(const std::function<std::optional<QString>()> &select);
     // Lays out and writes the puzzle on show as a new PDF in the output
     // folder; returns its path, or nothing after telling the user why not.
     std::optional<QString> exportPuzzle();
 
     // The document the window shows. Driving it directly is shown as the
     // window's own commands are: the window listens to its signals.
-    const ThemeSelection &themes() const { return m_themes; }
-    ThemeSelection &themes() { return m_themes; }
-    const Puzzle &puzzle() const { return m_puzzle; }
-    Puzzle &puzzle() { return m_puzzle; }
+    const PuzzleSession &session() const { return m_session; }
+    PuzzleSession &session() { return m_session; }
+    const ThemeSelection &themes() const { return m_session.themes(); }
+    ThemeSelection &themes() { return m_session.themes(); }
+    const Puzzle &puzzle() const { return m_session.puzzle(); }
+    Puzzle &puzzle() { return m_session.puzzle(); }
 
     // Read access for tests.
-    const Board &board() const { return m_puzzle.board(); }
-    int wordcount() const { return m_puzzle.wordcount(); }
-    PreparedList Words() const { return m_themes.Words(); }
-    PreparedList WordsClues() const { return m_themes.WordsClues(); }
-    PreparedList secondaryWords() const { return m_themes.secondaryWords(); }
-    PreparedList Memo1() const { return m_themes.Memo1(); }
-    const QStringList &Memo2() const { return m_puzzle.solutionLines(); }
-    const QStringList &MX() const { return m_puzzle.placementLines(); }
-    const QList<TUsed> &Usedwords() const { return m_puzzle.Usedwords(); }
-    const SolutionTables &tables() const { return m_tables; }
-    const QString &themekey() const { return m_themes.themekey(); }
+    const Board &board() const { return puzzle().board(); }
+    int wordcount() const { return puzzle().wordcount(); }
+    PreparedList Words() const { return themes().Words(); }
+    PreparedList WordsClues() const { return themes().WordsClues(); }
+    PreparedList secondaryWords() const { return themes().secondaryWords(); }
+    PreparedList Memo1() const { return themes().Memo1(); }
+    const QStringList &Memo2() const { return puzzle().solutionLines(); }
+    const QStringList &MX() const { return puzzle().placementLines(); }
+    const QList<TUsed> &Usedwords() const { return puzzle().Usedwords(); }
+    const SolutionTables &tables() const { return m_session.tables(); }
+    const QString &themekey() const { return themes().themekey(); }
     const QString &outputfolder() const { return m_outputfolder; }
     const QString &lastfilename() const { return m_saver.lastfilename(); }
     bool folderchosen() const { return m_folderchosen; }
     const BatchSettings &batchSettings() const { return m_batch; }
-    bool importedtheme() const { return m_themes.importedtheme(); }
-    const QString &importedname() const { return m_themes.importedname(); }
-    const CompactStringList &importedwords() const { return m_themes.importedwords(); }
+    bool importedtheme() const { return themes().importedtheme(); }
+    const QString &importedname() const { return themes().importedname(); }
+    const CompactStringList &importedwords() const { return themes().importedwords(); }
     const PrintGrid &sPDF() const { return m_saver.sPDF(); }
     bool highlightmode() const { return m_highlightmode; }
     bool showdata() const { return m_showdata; }
@@ -124,14 +128,21 @@ private:
     void FormCreate();
     void buildLayout();
     void listenToDocument();
-    void Memo1Change();
+    // Shows the session's parameters and the bound of the word count in the
+    // settings controls, without taking them back as the user's changes.
+    void showParameters();
+    // Hands changed settings to the session; when they are refused, tells
+    // the user why and shows the settings kept.
+    void applyParameters(const PuzzleParameters &parameters);
+    // Shows the active theme in the theme box.
+    void showThemeChoice();
     void FitGridToCells(QTableWidget *grid);
     void writeRulers();
-    // Sizes the board grid and rulers to the size settings and allocates the
-    // board; SizeedtChange() does this unless a long action runs.
-    void resizeBoard();
-    // Generates a puzzle of the settings on screen, shown as it fills; the
-    // work of "Gerar", also run for every board of a batch.
+    // Sizes the board grid and rulers to the puzzle's board; done whenever
+    // the board is allocated anew.
+    void fitGridToBoard();
+    // Has the session generate a puzzle of the settings, shown as it fills
+    // through the puzzle's signals; the work of "Gerar".
     void makePuzzle();
     // Follows the busy tracker: while busy, the hourglass shows and the
     // commands that could disturb the work are disabled, with the focus
@@ -140,20 +151,17 @@ private:
     // Ends the event loop; a running batch stops at its next board.
     void endProgram();
 
-    Random &m_random;
     Clock &m_clock;
     Interaction &m_interaction;
 
     // Counts the long actions under way; setBusy() listens to it.
     BusyTracker m_busyTracker;
-    // The document: the theme, the puzzle on show, saving and batches.
-    ThemeSelection m_themes;
-    Puzzle m_puzzle;
+    // The document: the parameters, the theme and the puzzle on show; saving and batches.
+    PuzzleSession m_session;
     PuzzleSaver m_saver;
     BatchRun m_batchRun;
 
     // What only the window needs.
-    SolutionTables m_tables; // the placements the word-list presses mark
     bool m_showdata = false;
     bool m_highlightmode = false;
     bool m_activated = false;

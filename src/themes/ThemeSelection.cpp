@@ -21,29 +21,42 @@ void ThemeSelection::clearLists()
     m_WordsClues = 0;
 }
 
-void ThemeSelection::selectBuiltIn(int index)
+bool ThemeSelection::selectBuiltIn(int index, const Vetting &accept)
 {
     emit preparationStarted();
     const auto announceEnd = qScopeGuard([this] { emit preparationEnded(); });
+    CompactStringList entries = CompactStringList::fromStringList(ThemeCatalogue::entries(index));
+    qsizetype longest = 0;
+    QList<quint32> clueRows;
+    QList<quint32> rows = WordListPreparation::preparedRows(entries, false, longest, &clueRows);
+    if (accept && !accept(ThemeLimits{rows.size(), WordListPreparation::longestWordSetting(longest)}))
+        return false;
     clearLists();
     m_index = index;
     if (const std::optional<QString> key = ThemeCatalogue::key(index))
         m_themekey = *key;
     m_importedtheme = false;
-    LoadWordList();
+    install(std::move(entries), std::move(rows), longest, std::move(clueRows));
+    return true;
 }
 
-void ThemeSelection::selectImported(const QString &name, CompactStringList lines)
+bool ThemeSelection::selectImported(const QString &name, CompactStringList lines, const Vetting &accept)
 {
     emit preparationStarted();
     const auto announceEnd = qScopeGuard([this] { emit preparationEnded(); });
+    qsizetype longest = 0;
+    QList<quint32> clueRows;
+    QList<quint32> rows = WordListPreparation::preparedRows(lines, true, longest, &clueRows);
+    if (accept && !accept(ThemeLimits{rows.size(), WordListPreparation::longestWordSetting(longest)}))
+        return false;
     clearLists();
-    m_importedwords = std::move(lines);
+    m_importedwords = lines; // shared with the working entries
     m_importedname = name;
     m_index = -1;
     m_themekey = name;
     m_importedtheme = true;
-    LoadWordList();
+    install(std::move(lines), std::move(rows), longest, std::move(clueRows));
+    return true;
 }
 
 namespace {
@@ -87,19 +100,27 @@ void ThemeSelection::LoadWordList()
 {
     // The lists left from an earlier load are rows of the same entries:
     // only a theme change replaces the entries, and it empties the lists.
-    m_entries = activeEntries();
+    CompactStringList entries = activeEntries();
+    qsizetype longest = 0;
+    QList<quint32> clueRows;
+    QList<quint32> rows = WordListPreparation::preparedRows(entries, m_importedtheme, longest, &clueRows);
+    install(std::move(entries), std::move(rows), longest, std::move(clueRows));
+}
+
+void ThemeSelection::install(CompactStringList entries, QList<quint32> rows, qsizetype longest,
+                             QList<quint32> clueRows)
+{
+    m_entries = std::move(entries);
+    m_clueRows = std::move(clueRows);
     for (int slot = 0; slot < 2; ++slot) {
         m_Words[slot].clear();
         if (m_wordlistname[slot].isEmpty())
-            continue;
-        qsizetype longest = 0;
-        QList<quint32> rows = WordListPreparation::preparedRows(m_entries, m_importedtheme, longest,
-                                                                slot == 0 ? &m_clueRows : nullptr);
+            continue; // the second slot is never named: it stays empty on purpose
         if (slot == 0) {
             m_longestWord = longest;
             ++m_WordsClues;
         }
-        m_Words[slot] = std::move(rows);
+        m_Words[slot] = rows;
     }
     shuffleLoaded();
 }

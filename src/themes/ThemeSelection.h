@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PreparedList.h"
+#include "ThemeLimits.h"
 #include "engine/CompactStringList.h"
 
 #include <QList>
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class Random;
@@ -24,15 +26,22 @@ class ThemeSelection : public QObject
 {
     Q_OBJECT
 public:
+    // Decides from a prepared theme's limits whether it may become the
+    // active one.
+    using Vetting = std::function<bool(const ThemeLimits &)>;
+
     explicit ThemeSelection(Random &random, QObject *parent = nullptr);
 
     // Makes the built-in theme at `index` (0..16) the active one; its key
     // becomes the theme key. An index outside the catalogue gives empty lists.
     // Both selections run between preparationStarted() and preparationEnded().
-    void selectBuiltIn(int index);
+    // With `accept`, the theme is prepared first and becomes the active one
+    // only when `accept` agrees; otherwise nothing changes (no list, key or
+    // random draw) and the selection returns false.
+    bool selectBuiltIn(int index, const Vetting &accept = {});
     // Makes the imported lines, under `name` (already ASCII upper case), the
     // active theme; the name becomes the theme key.
-    void selectImported(const QString &name, CompactStringList lines);
+    bool selectImported(const QString &name, CompactStringList lines, const Vetting &accept = {});
     // Selects the active theme again: the lists, the load count and the
     // random draws are those of choosing it anew, but its entries are not
     // read and prepared again (a theme of 20,000 words takes milliseconds to
@@ -73,6 +82,8 @@ public:
     // WordListPreparation::LongestSetting letters); a theme without one can
     // only give empty boards.
     bool hasPlaceableWord() const;
+    // The playable words and longest-word setting of the active theme.
+    ThemeLimits limits() const { return ThemeLimits{m_Memo1.size(), longestWordSetting()}; }
 
 signals:
     // A theme change begins; preparationEnded() follows it however it ends.
@@ -85,6 +96,11 @@ signals:
 
 private:
     void clearLists();
+    // Makes prepared entries the working lists: `rows` of `entries`, the
+    // longest of them `longest` long.
+    // Makes the prepared entries the working lists; `clueRows` are the kept
+    // entries that give their word a clue.
+    void install(CompactStringList entries, QList<quint32> rows, qsizetype longest, QList<quint32> clueRows);
     // The end of a load: the lists shuffled, Memo1 keeping that order, then
     // themeReady().
     void shuffleLoaded();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "PrintGrid.h"
+
+#include <QString>
+
+// One page of a laid-out print grid, with the header and footer drawn on it.
+// `index` counts the grid's pages from 0 (see PdfExporter::rowPages); the
+// page number printed is index + 1. The grid must outlive the page.
+struct PrintPage
+{
+    const PrintGrid *grid = nullptr;
+    int index = 0;
+    QString header;
+    QString footer;
+};

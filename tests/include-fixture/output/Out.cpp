@@ -1,0 +1,2 @@
+#include "Out.h"
+#include "session/Mid.h"
