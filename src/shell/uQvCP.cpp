@@ -8,10 +8,12 @@
 #include "platform/SystemFonts.h"
 #include "platform/WindowParts.h"
 #include "platform/WindowPlacement.h"
+#include "themes/ImportReport.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
 #include "themes/uImportar.h"
+#include "themes/uPalavras.h"
 #include "view/BoardCellDelegate.h"
 #include "view/WordListEdit.h"
 #include "uSobre.h"
@@ -240,6 +242,7 @@ void TForm1::buildLayout()
     pMsgLote->hide();
 
     frmImportar = new TfrmImportar(m_interaction, this);
+    frmPalavras = new TfrmPalavras(m_interaction, this);
 
     setTabOrder(Hsizeedt, VSizeedt);
     setTabOrder(VSizeedt, MinWordSize);
@@ -457,25 +460,19 @@ void TForm1::bImportarClick()
 {
     if (busy())
         return;
-    const std::optional<QString> chosen =
-        m_interaction.openFile(this, QStringLiteral("Seleciona o ficheiro com o tema"),
-                               QStringLiteral("Ficheiro Texto (*.TXT *.CSV *.txt *.csv)"), QStringLiteral("TXT"));
-    if (!chosen || !QFileInfo::exists(*chosen))
+    const std::optional<int> source =
+        m_interaction.choose(this, QStringLiteral("De onde vêm as palavras do tema a importar?"),
+                             {QStringLiteral("De um &ficheiro..."), QStringLiteral("&Escrevê-las ou colá-las...")});
+    if (!source)
         return;
-    // A big file takes a while to read and decode: the hourglass shows from
-    // the moment it is chosen, and the window takes no command meanwhile.
+    std::optional<CompactStringList> lines = *source == 0 ? readThemeFile() : typedThemeLines();
+    if (!lines)
+        return;
+    // What no setting could use is told once the theme is ready; finding it
+    // in millions of lines takes a few seconds, behind the hourglass.
     m_busyTracker.begin();
-    QCoreApplication::processEvents();
-    ThemeFileReader::Result file = ThemeFileReader::read(*chosen);
-    CompactStringList lines;
-    if (file.ok())
-        lines = ThemeFileDecoder::decode(file.bytes);
-    file.bytes.clear(); // the lines are all that is needed from here on
+    const ImportReport report = ImportReport::of(*lines);
     m_busyTracker.end();
-    if (!file.ok()) {
-        m_interaction.message(this, file.error);
-        return;
-    }
 
     frmImportar->setResult(QDialog::Rejected);
     m_interaction.showModal(frmImportar);
@@ -491,7 +488,42 @@ void TForm1::bImportarClick()
     }
     sCat->setEditText(name);
 
-    prepareTheme([this, &name, &lines] { m_themes.selectImported(name, std::move(lines)); });
+    prepareTheme([this, &name, &lines] { m_themes.selectImported(name, std::move(*lines)); });
+    if (!report.isEmpty())
+        m_interaction.message(this, report.text());
+}
+
+std::optional<CompactStringList> TForm1::readThemeFile()
+{
+    const std::optional<QString> chosen =
+        m_interaction.openFile(this, QStringLiteral("Seleciona o ficheiro com o tema"),
+                               QStringLiteral("Ficheiro Texto (*.TXT *.CSV *.txt *.csv)"), QStringLiteral("TXT"));
+    if (!chosen || !QFileInfo::exists(*chosen))
+        return std::nullopt;
+    // A big file takes a while to read and decode: the hourglass shows from
+    // the moment it is chosen, and the window takes no command meanwhile.
+    m_busyTracker.begin();
+    QCoreApplication::processEvents();
+    ThemeFileReader::Result file = ThemeFileReader::read(*chosen);
+    CompactStringList lines;
+    if (file.ok())
+        lines = ThemeFileDecoder::decode(file.bytes);
+    file.bytes.clear(); // the lines are all that is needed from here on
+    m_busyTracker.end();
+    if (!file.ok()) {
+        m_interaction.message(this, file.error);
+        return std::nullopt;
+    }
+    return lines;
+}
+
+std::optional<CompactStringList> TForm1::typedThemeLines()
+{
+    frmPalavras->setResult(QDialog::Rejected);
+    m_interaction.showModal(frmPalavras);
+    if (frmPalavras->result() != QDialog::Accepted)
+        return std::nullopt;
+    return ThemeFileDecoder::decodeText(frmPalavras->words());
 }
 
 void TForm1::FitGridToCells(QTableWidget *g)

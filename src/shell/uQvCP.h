@@ -29,6 +29,7 @@ class QTableWidget;
 class Random;
 class TfrmLote;
 class TfrmImportar;
+class TfrmPalavras;
 class TfrmSobre;
 class WordListEdit;
 
@@ -129,6 +130,11 @@ private:
     // Sizes the board grid and rulers to the size settings and allocates the
     // board; SizeedtChange() does this unless a long action runs.
     void resizeBoard();
+    // The lines of a theme for "Importar": from a file the user picks, or
+    // typed into the words box; nothing when the user stops, or (told) when
+    // the file cannot be read.
+    std::optional<CompactStringList> readThemeFile();
+    std::optional<CompactStringList> typedThemeLines();
     // Generates a puzzle of the settings on screen, shown as it fills; the
     // work of "Gerar", also run for every board of a batch.
     void makePuzzle();
@@ -195,5 +201,6 @@ private:
     QLabel *pCoz = nullptr;
     QLabel *pMsgLote = nullptr;
     TfrmImportar *frmImportar = nullptr; // the theme-name prompt, kept for the run
+    TfrmPalavras *frmPalavras = nullptr; // the box for typed words, kept for the run
     TfrmSobre *frmSobre = nullptr;       // the about window, kept for the run
 };
