@@ -7,15 +7,19 @@
 #include "themes/ThemeCatalogue.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/WordListPreparation.h"
+#include "themes/uPalavras.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -55,13 +59,14 @@ void BM_ImportButton_100kLines_Utf8NoMark(benchmark::State &state)
     QCoreApplication::processEvents();
     for (auto _ : state) {
         ui.messages.clear();
+        ui.choiceAnswers.append(0);
         ui.fileAnswers.append(path);
         ui.dialogScripts.append([](QDialog *prompt) {
             prompt->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("Grande"));
             prompt->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
         });
         form.bImportarClick();
-        if (ui.messages.size() != 1 || form.Words().size() != 100000)
+        if (ui.messages.isEmpty() || form.Words().size() != 100000)
             state.SkipWithError("the import did not complete");
     }
     state.counters["lines"] = 100000;
@@ -118,6 +123,7 @@ void BM_ImportButton_100MB(benchmark::State &state)
     double afterGerar = 0;
     for (auto _ : state) {
         ui.messages.clear();
+        ui.choiceAnswers.append(0);
         ui.fileAnswers.append(path);
         ui.dialogScripts.append([](QDialog *prompt) {
             prompt->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("Grande"));
@@ -129,7 +135,7 @@ void BM_ImportButton_100MB(benchmark::State &state)
         form.bImportarClick();
         peak = memoryMb("VmHWM:");
         after = memoryMb("VmRSS:");
-        if (ui.messages.size() != 1 || form.Words().isEmpty())
+        if (ui.messages.isEmpty() || form.Words().isEmpty())
             state.SkipWithError("the import did not complete");
 
         state.PauseTiming();
@@ -148,6 +154,62 @@ void BM_ImportButton_100MB(benchmark::State &state)
     state.counters["kept_MB"] = after - before;
     state.counters["gerar_ms"] = gerarMs;
     state.counters["kept_after_gerar_MB"] = afterGerar - before;
+}
+
+// Ctrl+V of a list of `range(0)` lines into the empty words box, until the
+// box has taken the text and painted it: what the user waits for.
+void BM_PasteIntoWordsBox(benchmark::State &state)
+{
+    const QString text = QString::fromUtf8(wordFile(int(state.range(0)), "\n"));
+    ScriptedInteraction ui;
+    TfrmPalavras box(ui);
+    box.show();
+    QCoreApplication::processEvents();
+    auto *edit = box.findChild<QPlainTextEdit *>(QStringLiteral("sPalavras"));
+    QGuiApplication::clipboard()->setText(text);
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit->clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        edit->repaint();
+        state.PauseTiming();
+        if (edit->blockCount() != state.range(0) + 1) // the text ends with a line break
+            state.SkipWithError("the paste did not arrive whole");
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = double(state.range(0));
+}
+
+// "Importar" with typed words: the choice, the box holding a pasted list of
+// `range(0)` lines, "Continuar", the name, the preparation and the message
+// on what was left out.
+void BM_ImportButton_Typed(benchmark::State &state)
+{
+    const QString text = QString::fromUtf8(wordFile(int(state.range(0)), "\n"));
+    Random random(3);
+    FakeClock clock;
+    ScriptedInteraction ui;
+    TForm1 form(random, clock, ui);
+    form.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        ui.messages.clear();
+        ui.choiceAnswers.append(1);
+        ui.dialogScripts.append([&text](QDialog *box) {
+            box->findChild<QPlainTextEdit *>(QStringLiteral("sPalavras"))->setPlainText(text);
+            box->findChild<QPushButton *>(QStringLiteral("bContinuar"))->click();
+        });
+        ui.dialogScripts.append([](QDialog *prompt) {
+            prompt->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("Colado"));
+            prompt->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        });
+        form.bImportarClick();
+        if (ui.messages.isEmpty() || form.importedwords().size() != state.range(0))
+            state.SkipWithError("the import did not complete");
+    }
+    state.counters["lines"] = double(state.range(0));
 }
 
 void decodeBench(benchmark::State &state, const QByteArray &file)
@@ -184,6 +246,8 @@ void BM_Decode_50MBBinary(benchmark::State &state)
 
 BENCHMARK(BM_ImportButton_100kLines_Utf8NoMark)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ImportButton_100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(BM_PasteIntoWordsBox)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportButton_Typed)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Decode_100kLines_Utf8NoMark)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Decode_100kLines_Utf16)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Decode_1MShortLines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);

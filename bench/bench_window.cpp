@@ -33,6 +33,7 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<int> choose(QWidget *, const QString &, const QStringList &) override { return std::nullopt; }
     std::optional<QString> chooseFolder(QWidget *, const QString &) override { return std::nullopt; }
     void showModal(QDialog *) override {}
 };

@@ -21,6 +21,17 @@ std::optional<QString> ScriptedInteraction::openFile(QWidget *, const QString &t
     return fileAnswers.takeFirst();
 }
 
+std::optional<int> ScriptedInteraction::choose(QWidget *, const QString &text, const QStringList &choices)
+{
+    questions.append(text);
+    lastChoices = choices;
+    if (choiceAnswers.isEmpty()) {
+        ++unexpected;
+        return std::nullopt;
+    }
+    return choiceAnswers.takeFirst();
+}
+
 std::optional<QString> ScriptedInteraction::chooseFolder(QWidget *, const QString &title)
 {
     titles.append(title);

@@ -17,12 +17,16 @@ public:
     QStringList titles;                             // titles of file and folder dialogs, in order
     QList<std::optional<QString>> fileAnswers;
     QList<std::optional<QString>> folderAnswers;
+    QStringList questions;                          // texts of the questions asked with choose()
+    QStringList lastChoices;
+    QList<std::optional<int>> choiceAnswers;        // the index of the choice taken, or a cancellation
     QList<std::function<void(QDialog *)>> dialogScripts; // each runs inside the modal window, then it closes
     int unexpected = 0;
 
     void message(QWidget *parent, const QString &text) override;
     std::optional<QString> openFile(QWidget *parent, const QString &title, const QString &filter,
                                     const QString &defaultSuffix) override;
+    std::optional<int> choose(QWidget *parent, const QString &text, const QStringList &choices) override;
     std::optional<QString> chooseFolder(QWidget *parent, const QString &title) override;
     void showModal(QDialog *dialog) override;
 

@@ -3,6 +3,7 @@
 #include "PuzzleChecker.h"
 #include "cli/CommandLine.h"
 #include "cli/GenerationCommand.h"
+#include "themes/ThemeFileReader.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -121,6 +123,10 @@ private slots:
     void progressOnlyWhenAsked();
     void theProgramsExitStatus_data();
     void theProgramsExitStatus();
+    void standardInputIsReadAsAFileIs_data();
+    void standardInputIsReadAsAFileIs();
+    void standardInputNeedsAName();
+    void standardInputLargerThanAFileMayBeIsRefused();
 };
 
 void TestGerar::options_data()
@@ -646,6 +652,104 @@ void TestGerar::theProgramsExitStatus()
     QVERIFY2(err.isEmpty() == errors.isEmpty(), qPrintable(errors));
     for (const QString &part : std::as_const(err))
         QVERIFY2(errors.contains(part), qPrintable(errors));
+}
+
+namespace {
+struct ProcessOutput
+{
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Runs the program itself, `input` on its standard input.
+ProcessOutput runProgram(const QStringList &args, const QByteArray &input)
+{
+    QProcess p;
+    p.start(QStringLiteral(LUMARRO_GERAR_PATH), args);
+    ProcessOutput r;
+    if (!p.waitForStarted(20000))
+        return r;
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.status = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+} // namespace
+
+void TestGerar::standardInputIsReadAsAFileIs_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("err"); // every line of standard error
+    const QStringList report{
+        "lumarro-gerar: 2 palavras não podem ser usadas e ficaram de fora:",
+        "lumarro-gerar: linha 3: «ANTICONSTITUCIONALMENTE» tem mais de 20 letras (tem 23)",
+        "lumarro-gerar: linha 5: «GATO» está repetida (já está na linha 1)"};
+    const QString words = QStringLiteral("gato\nca\u0303o=amigo\nanticonstitucionalmente\n* nota\nGato\nrato\r\n");
+    QTest::newRow("UTF-8, words left out told, status kept") << words.toUtf8() << 0 << report;
+    QTest::newRow("UTF-16 with a mark")
+        << QByteArray("\xFF\xFE") + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(words)) << 0 << report;
+    QTest::newRow("Windows-1252, nothing left out") << QByteArray("p\xEAra\ncastanha\nmel\xE3o\n") << 0 << QStringList{};
+    QTest::newRow("no usable word: told, then the bad input")
+        << QStringLiteral("gato😀\n").toUtf8() << 2
+        << QStringList{"lumarro-gerar: Uma palavra não pode ser usada e ficou de fora:",
+                       "lumarro-gerar: linha 1: «GATO😀» tem um carácter que não cabe numa casa do tabuleiro (😀, "
+                       "U+1F600)",
+                       "lumarro-gerar: O tema não tem nenhuma palavra: -"};
+}
+
+void TestGerar::standardInputIsReadAsAFileIs()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, status);
+    QFETCH(QStringList, err);
+    QTemporaryDir dir;
+    QFile f(dir.filePath("tema.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(input) == input.size());
+    f.close();
+    const QStringList common{"--name", "Tema", "--seed", "11", "--count", "3", "--json"};
+
+    const ProcessOutput piped = runProgram(QStringList{"--import", "-"} + common, input);
+    const ProcessOutput fromFile = runProgram(QStringList{"--import", f.fileName()} + common, QByteArray());
+    QCOMPARE(piped.status, status);
+    QCOMPARE(fromFile.status, status);
+    QCOMPARE(piped.out, fromFile.out);
+    QCOMPARE(piped.err.split(u'\n', Qt::SkipEmptyParts), err);
+    // The same messages, where one names the file instead of "-".
+    QCOMPARE(fromFile.err, QString(piped.err).replace(QStringLiteral(": -\n"), QStringLiteral(": %1\n").arg(f.fileName())));
+    if (status == 0) {
+        QCOMPARE(lines(piped.out).size(), 3);
+        QCOMPARE(QJsonDocument::fromJson(lines(piped.out).value(0)).object().value("theme").toString(),
+                 QStringLiteral("TEMA"));
+        checkPuzzleLine(lines(piped.out).value(0), 20, 20, 30);
+    }
+}
+
+void TestGerar::standardInputNeedsAName()
+{
+    // Nothing is read: the input gives no name, and none was given.
+    const ProcessOutput r = runProgram({"--import", "-", "--json"}, "gato\nrato\n");
+    QCOMPARE(r.status, 2);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err, QStringLiteral("lumarro-gerar: As palavras da entrada padrão não dão um nome ao tema; "
+                                   "indique-o com --name.\n"));
+}
+
+void TestGerar::standardInputLargerThanAFileMayBeIsRefused()
+{
+    QByteArray input(ThemeFileReader::MaxBytes + 1, 'a');
+    for (qsizetype i = 9; i < input.size(); i += 10)
+        input[i] = '\n';
+    const ProcessOutput r = runProgram({"--import", "-", "--name", "Grande", "--json"}, input);
+    QCOMPARE(r.status, 2);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err, QStringLiteral("lumarro-gerar: Não foi possível ler a entrada padrão:\n"
+                                   "é demasiado grande (o máximo são 128 MB).\n"));
 }
 
 QTEST_GUILESS_MAIN(TestGerar)

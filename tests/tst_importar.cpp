@@ -1,12 +1,17 @@
-// The "Importar" button end to end: file dialog, reading, the name prompt
-// and the switch to the imported theme and back, with scripted dialogs.
+// The "Importar" button end to end: the choice of file or typed words, the
+// file dialog and reading, the words box, the name prompt, the message on
+// what was left out, and the switch to the imported theme and back, with
+// scripted dialogs.
 #include "BadThemeFile.h"
 #include "FakeClock.h"
 #include "ScriptedInteraction.h"
 #include "shell/uQvCP.h"
 #include "themes/ThemeCatalogue.h"
+#include "themes/ImportReport.h"
+#include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
 #include "themes/uImportar.h"
+#include "themes/uPalavras.h"
 #include "themes/WordListPreparation.h"
 
 #include <QAccessible>
@@ -18,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -32,6 +38,9 @@ namespace {
 const QString ReadyMessage = QStringLiteral(
     "Os ingredientes foram selecionados, preparados e cozinhados.\nA sopa está pronta para ser gerada!");
 const QString NameMissing = QStringLiteral("Indica o nome do tema");
+const QString WordsMissing = QStringLiteral("Escreve pelo menos uma palavra.");
+constexpr int FromFile = 0;
+constexpr int Typed = 1;
 
 // A small theme: a comment, blank lines, a CSV line, a clue and inner blanks.
 const QStringList FixtureLines{
@@ -84,6 +93,17 @@ private:
     // Queues a prompt answer: types the name into the text box and presses "OK".
     void answerName(const QString &name);
     void importFile(const QString &path, const QString &name);
+    // Queues a words box answer: its text replaced by `text` as a paste, then "Continuar".
+    void answerWords(const QString &text);
+    void importTyped(const QString &text, const QString &name);
+    // What an import leaves behind, for comparing two imports.
+    struct Theme
+    {
+        QStringList importedwords, words, clues, messages;
+        QString themekey;
+        int maxWordSize, maxWords;
+    };
+    Theme theme();
     void clickImportar() { QTest::mouseClick(control<QPushButton>("bImportar"), Qt::LeftButton); }
     void generate() { QTest::mouseClick(control<QPushButton>("WordSearchBtn"), Qt::LeftButton); }
 
@@ -122,6 +142,14 @@ private slots:
     void oddLettersAreComposedOrLeftOut();
     void hourglassFromTheMomentTheFileIsChosen();
     void worksheetBoxesReachThePrintedPage();
+    void choosingNothingChangesNothing();
+    void typedAndFileImportsGiveTheSameTheme_data();
+    void typedAndFileImportsGiveTheSameTheme();
+    void typedListIsOfferedAgainToEdit();
+    void blankTypedListKeepsTheBoxOpen();
+    void keyboardReachesTheBoxAndItsButtons();
+    void reportSaysOnceWhatWasLeftOut_data();
+    void reportSaysOnceWhatWasLeftOut();
 };
 
 void TestImportar::init()
@@ -138,6 +166,7 @@ void TestImportar::cleanup()
 {
     QCOMPARE(ui->unexpected, 0);
     QVERIFY(ui->fileAnswers.isEmpty());
+    QVERIFY(ui->choiceAnswers.isEmpty());
     QVERIFY(ui->dialogScripts.isEmpty());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     form.reset();
@@ -167,9 +196,40 @@ void TestImportar::answerName(const QString &name)
 
 void TestImportar::importFile(const QString &path, const QString &name)
 {
+    ui->choiceAnswers.append(FromFile);
     ui->fileAnswers.append(path);
     answerName(name);
     clickImportar();
+}
+
+void TestImportar::answerWords(const QString &text)
+{
+    ui->dialogScripts.append([text](QDialog *box) {
+        QCOMPARE(box->objectName(), QStringLiteral("frmPalavras"));
+        auto *edit = box->findChild<QPlainTextEdit *>(QStringLiteral("sPalavras"));
+        edit->selectAll();
+        edit->insertPlainText(text);
+        QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("bContinuar")), Qt::LeftButton);
+    });
+}
+
+void TestImportar::importTyped(const QString &text, const QString &name)
+{
+    ui->choiceAnswers.append(Typed);
+    answerWords(text);
+    answerName(name);
+    clickImportar();
+}
+
+TestImportar::Theme TestImportar::theme()
+{
+    return {form->importedwords().toStringList(),
+            sorted(form->Words().toStringList()),
+            sorted(form->WordsClues().toStringList()),
+            ui->messages,
+            form->themekey(),
+            control<QSpinBox>("MaxWordSize")->value(),
+            control<QSpinBox>("Maxwords")->maximum()};
 }
 
 TestImportar::Snapshot TestImportar::snapshot()
@@ -302,6 +362,7 @@ void TestImportar::nameIsRaisedByTheAsciiRule()
 
 void TestImportar::emptyNameKeepsThePromptOpen()
 {
+    ui->choiceAnswers.append(FromFile);
     ui->fileAnswers.append(writeFile(QStringLiteral("t.txt"), "gato\nrato\n"));
     bool checked = false;
     ui->dialogScripts.append([&](QDialog *prompt) {
@@ -335,6 +396,7 @@ void TestImportar::promptLayoutAndLastName()
     QCOMPARE(form->Words().toStringList(), QStringList{"GATO"});
 
     bool checked = false;
+    ui->choiceAnswers.append(FromFile);
     ui->fileAnswers.append(writeFile(QStringLiteral("b.txt"), "pera\r\nmaçã\r\n"));
     ui->dialogScripts.append([&](QDialog *prompt) {
         QCOMPARE(prompt->objectName(), QStringLiteral("frmImportar"));
@@ -420,6 +482,7 @@ void TestImportar::stoppingBeforeThePromptChangesNothing()
         }
         ui->fileAnswers.append(path);
     }
+    ui->choiceAnswers.append(FromFile);
     clickImportar(); // no prompt is queued: showing it would count as unexpected
 
     if (tellsUser) {
@@ -472,13 +535,15 @@ void TestImportar::refusedFileKeepsThePreviousTheme_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("minWordSize");
     QTest::addColumn<QString>("message"); // %1: the file
+    QTest::addColumn<QString>("reported");  // a word the report of unusable entries names after it, if any
     const QString noWord = QStringLiteral("O tema não tem nenhuma palavra: %1");
-    QTest::newRow("empty file") << QByteArray() << 3 << noWord;
-    QTest::newRow("only blanks and comments") << QByteArray("\r\n  \r\n* nada\r\n") << 3 << noWord;
-    QTest::newRow("only letters that cannot be cells") << QStringLiteral("😀😀\n").toUtf8() << 3 << noWord;
+    QTest::newRow("empty file") << QByteArray() << 3 << noWord << QString();
+    QTest::newRow("only blanks and comments") << QByteArray("\r\n  \r\n* nada\r\n") << 3 << noWord << QString();
+    QTest::newRow("only letters that cannot be cells") << QStringLiteral("😀😀\n").toUtf8() << 3 << noWord
+                                                       << QStringLiteral("«😀😀»");
     QTest::newRow("every word shorter than the shortest allowed")
         << QByteArray("gato\nrato\n") << 9
-        << QStringLiteral("O tamanho mínimo das palavras (9) é maior do que o máximo do tema (5).");
+        << QStringLiteral("O tamanho mínimo das palavras (9) é maior do que o máximo do tema (5).") << QString();
 }
 
 // A file that cannot give a puzzle is refused with the reason; the theme,
@@ -488,6 +553,7 @@ void TestImportar::refusedFileKeepsThePreviousTheme()
     QFETCH(QByteArray, content);
     QFETCH(int, minWordSize);
     QFETCH(QString, message);
+    QFETCH(QString, reported);
     control<QComboBox>("sCat")->setCurrentIndex(3);
     control<QSpinBox>("MinWordSize")->setValue(minWordSize);
     generate();
@@ -496,7 +562,11 @@ void TestImportar::refusedFileKeepsThePreviousTheme()
     const Snapshot before = snapshot();
     const QString path = writeFile(QStringLiteral("vazio.txt"), content);
     importFile(path, QStringLiteral("Vazio"));
-    QCOMPARE(ui->messages, QStringList{message.arg(QDir::toNativeSeparators(path))});
+    const QString refusal = message.contains(QStringLiteral("%1")) ? message.arg(QDir::toNativeSeparators(path)) : message;
+    QCOMPARE(ui->messages.value(0), refusal);
+    QCOMPARE(ui->messages.size(), reported.isEmpty() ? 1 : 2);
+    if (!reported.isEmpty())
+        QVERIFY2(ui->messages.value(1).contains(reported), qPrintable(ui->messages.value(1)));
     compareSnapshots(before, snapshot());
     QCOMPARE(control<QSpinBox>("MinWordSize")->value(), minWordSize);
     QVERIFY(!form->busy());
@@ -542,6 +612,7 @@ void TestImportar::importIsIgnoredWhileGenerating()
     });
     generate();
     QVERIFY(ran);
+    QVERIFY(ui->questions.isEmpty());
     QVERIFY(ui->titles.isEmpty());
     QVERIFY(ui->messages.isEmpty());
     QVERIFY(!form->importedtheme());
@@ -553,25 +624,35 @@ void TestImportar::oddLettersAreComposedOrLeftOut_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("words");
+    QTest::addColumn<int>("leftOut"); // how many entries the message after the import names
     const QByteArray decomposed = QStringLiteral("ca\u0303o\nmac\u0327a\u0303\n").toUtf8();
-    QTest::newRow("decomposed accents, UTF-8") << decomposed << QStringList{"CÃO", "MAÇÃ"};
+    QTest::newRow("decomposed accents, UTF-8") << decomposed << QStringList{"CÃO", "MAÇÃ"} << 0;
     QTest::newRow("decomposed accents, UTF-16")
         << encodeFile(QStringLiteral("ca\u0303o\r\nmac\u0327a\u0303\r\n"), QStringLiteral("utf16le-bom"))
-        << QStringList{"CÃO", "MAÇÃ"};
-    QTest::newRow("outside the BMP") << QStringLiteral("gato😀\n𝔸bc\nrato\n").toUtf8() << QStringList{"RATO"};
-    QTest::newRow("a mark with no composed form") << QStringLiteral("q\u0303a\nrato\n").toUtf8() << QStringList{"RATO"};
-    QTest::newRow("controls and DEL") << QByteArray("ga\x7Fto\n\x7F\x7F\nra\x01to\npato\n") << QStringList{"PATO"};
+        << QStringList{"CÃO", "MAÇÃ"} << 0;
+    QTest::newRow("outside the BMP") << QStringLiteral("gato😀\n𝔸bc\nrato\n").toUtf8() << QStringList{"RATO"} << 2;
+    QTest::newRow("a mark with no composed form") << QStringLiteral("q\u0303a\nrato\n").toUtf8() << QStringList{"RATO"}
+                                                  << 1;
+    QTest::newRow("controls and DEL") << QByteArray("ga\x7Fto\n\x7F\x7F\nra\x01to\npato\n") << QStringList{"PATO"}
+                                      << 3;
     QTest::newRow("invisible format characters") << QStringLiteral("pa\u200Bto\nno\u00A0ta\npato\n").toUtf8()
-                                                 << QStringList{"PATO"};
-    QTest::newRow("a clue may hold anything") << QStringLiteral("gato=😀\n").toUtf8() << QStringList{"GATO"};
+                                                 << QStringList{"PATO"} << 2;
+    QTest::newRow("a clue may hold anything") << QStringLiteral("gato=😀\n").toUtf8() << QStringList{"GATO"} << 0;
 }
 
 void TestImportar::oddLettersAreComposedOrLeftOut()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, words);
+    QFETCH(int, leftOut);
     importFile(writeFile(QStringLiteral("tema.txt"), file), QStringLiteral("Letras"));
-    QCOMPARE(ui->messages, QStringList{ReadyMessage});
+    QCOMPARE(ui->messages.value(0), ReadyMessage);
+    QCOMPARE(ui->messages.size(), leftOut == 0 ? 1 : 2);
+    if (leftOut == 1)
+        QVERIFY(ui->messages[1].startsWith(QStringLiteral("Uma palavra não pode ser usada e ficou de fora:\n")));
+    else if (leftOut > 1)
+        QVERIFY(ui->messages[1].startsWith(
+            QStringLiteral("%1 palavras não podem ser usadas e ficaram de fora:\n").arg(leftOut)));
     QCOMPARE(sorted(form->Words().toStringList()), sorted(words));
     for (const QString &w : form->Words().toStringList())
         QVERIFY(WordListPreparation::fitsOneCellEach(w));
@@ -588,6 +669,7 @@ void TestImportar::hourglassFromTheMomentTheFileIsChosen()
         shape = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
         promptUp = form->findChild<TfrmImportar *>()->isVisible();
     });
+    ui->choiceAnswers.append(FromFile);
     ui->fileAnswers.append(writeFile(QStringLiteral("tema.txt"), "gato\nrato\n"));
     answerName(QStringLiteral("Bichos"));
     form->bImportarClick();
@@ -659,6 +741,242 @@ void TestImportar::worksheetBoxesReachThePrintedPage()
     form->FillPrintGrid();
     QCOMPARE(form->sPDF().cellText(2, 0), QString());
     QCOMPARE(form->sPDF().largeBoard().cell, 0);
+}
+
+void TestImportar::choosingNothingChangesNothing()
+{
+    importTyped(QStringLiteral("gato\nrato\n"), QStringLiteral("Antes"));
+    generate();
+    ui->messages.clear();
+    ui->questions.clear();
+    const Snapshot before = snapshot();
+
+    ui->choiceAnswers.append(std::nullopt);
+    clickImportar(); // neither a file dialog nor a window is queued: either would count as unexpected
+
+    QCOMPARE(ui->questions, QStringList{QStringLiteral("De onde vêm as palavras do tema a importar?")});
+    // Each choice has a shortcut letter of its own.
+    QCOMPARE(ui->lastChoices.size(), 2);
+    QSet<QChar> letters;
+    for (const QString &choice : std::as_const(ui->lastChoices)) {
+        const qsizetype amp = choice.indexOf(u'&');
+        QVERIFY2(amp >= 0 && amp + 1 < choice.size(), qPrintable(choice));
+        letters.insert(choice.at(amp + 1).toLower());
+    }
+    QCOMPARE(letters.size(), 2);
+    QVERIFY(ui->messages.isEmpty());
+    compareSnapshots(before, snapshot());
+}
+
+void TestImportar::typedAndFileImportsGiveTheSameTheme_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("composed accents and clues")
+        << QStringLiteral("maçã=fruto da macieira\ncão=animal\nlimão\nÁgueda=cidade\n");
+    QTest::newRow("decomposed accents") << QStringLiteral("mac\u0327a\u0303\nca\u0303o\nlima\u0303o\n");
+    QTest::newRow("decomposed and composed, one word twice") << QStringLiteral("ca\u0303o\ncão\nlimão\n");
+    QTest::newRow("blank lines, star lines, CR LF")
+        << QStringLiteral("* legumes\r\n\r\n  cenoura  \r\n\t\r\n*nabo\r\n  * couve\r\nalho francês\r\n");
+    QTest::newRow("spaces inside words and clues") << QStringLiteral("guarda chuva = protege da chuva\nab c=x y\n");
+    QTest::newRow("lone CR, no final break") << QStringLiteral("pera\ruva\rfigo");
+    QTest::newRow("entries left out")
+        << QStringLiteral("anticonstitucionalmente\nré\n=só pista\ngato😀\ngato\nGATO\npa\u200Bto\n");
+    QTest::newRow("CSV line is one entry") << QStringLiteral("gato;cão;rato\nfolha,ramo\n");
+}
+
+void TestImportar::typedAndFileImportsGiveTheSameTheme()
+{
+    QFETCH(QString, text);
+    for (const char *encoding : {"utf8", "utf8-bom", "utf16le-bom"}) {
+        ui->messages.clear();
+        importFile(writeFile(QStringLiteral("tema.txt"), encodeFile(text, QString::fromLatin1(encoding))),
+                   QStringLiteral("Tema"));
+        const Theme fromFile = theme();
+        control<QComboBox>("sCat")->setCurrentIndex(0); // away from the imported theme in between
+        ui->messages.clear();
+        importTyped(text, QStringLiteral("Tema"));
+        const Theme typed = theme();
+
+        QVERIFY(form->importedtheme());
+        QCOMPARE(typed.importedwords, fromFile.importedwords);
+        QCOMPARE(typed.words, fromFile.words);
+        QCOMPARE(typed.clues, fromFile.clues);
+        QCOMPARE(typed.messages, fromFile.messages);
+        QCOMPARE(typed.themekey, fromFile.themekey);
+        QCOMPARE(typed.maxWordSize, fromFile.maxWordSize);
+        QCOMPARE(typed.maxWords, fromFile.maxWords);
+        QCOMPARE(typed.importedwords, ThemeFileDecoder::decodeText(text).toStringList());
+    }
+}
+
+void TestImportar::typedListIsOfferedAgainToEdit()
+{
+    importTyped(QStringLiteral("gato\nrato"), QStringLiteral("Roedores"));
+    QCOMPARE(sorted(form->Words().toStringList()), (QStringList{"GATO", "RATO"}));
+
+    // Opened again, the box shows the list; a line added makes the new theme.
+    bool checked = false;
+    ui->choiceAnswers.append(Typed);
+    ui->dialogScripts.append([&](QDialog *box) {
+        QCOMPARE(box->parent(), form.get());
+        auto *edit = box->findChild<QPlainTextEdit *>(QStringLiteral("sPalavras"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("gato\nrato"));
+        QCOMPARE(box->focusWidget(), edit);
+        edit->moveCursor(QTextCursor::End);
+        edit->insertPlainText(QStringLiteral("\npato=ave"));
+        QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("bContinuar")), Qt::LeftButton);
+        checked = true;
+    });
+    answerName(QStringLiteral("Bichos"));
+    clickImportar();
+    QVERIFY(checked);
+    QCOMPARE(form->themekey(), QStringLiteral("BICHOS"));
+    QCOMPARE(sorted(form->Words().toStringList()), (QStringList{"GATO", "PATO", "RATO"}));
+    QVERIFY(form->WordsClues().toStringList().contains(QStringLiteral("PATO=AVE")));
+
+    // "Cancelar" stops the import and nothing changes; the box keeps what was typed.
+    generate();
+    ui->messages.clear();
+    const Snapshot before = snapshot();
+    ui->choiceAnswers.append(Typed);
+    ui->dialogScripts.append([](QDialog *box) {
+        box->findChild<QPlainTextEdit *>(QStringLiteral("sPalavras"))->insertPlainText(QStringLiteral("\nlobo"));
+        QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("bCancelar")), Qt::LeftButton);
+    });
+    clickImportar(); // no name prompt queued
+    QVERIFY(ui->messages.isEmpty());
+    compareSnapshots(before, snapshot());
+    QVERIFY(form->findChild<TfrmPalavras *>()->words().endsWith(QStringLiteral("\nlobo")));
+}
+
+void TestImportar::blankTypedListKeepsTheBoxOpen()
+{
+    const Snapshot before = snapshot();
+    bool checked = false;
+    ui->choiceAnswers.append(Typed);
+    ui->dialogScripts.append([&](QDialog *box) {
+        auto *edit = box->findChild<QPlainTextEdit *>(QStringLiteral("sPalavras"));
+        edit->setPlainText(QStringLiteral("  \n\t\n\n"));
+        QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("bContinuar")), Qt::LeftButton);
+        QCOMPARE(ui->messages, QStringList{WordsMissing});
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->focusWidget(), edit);
+        // Escape closes the box: it is a cancel.
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(box->result(), int(QDialog::Rejected));
+        checked = true;
+    });
+    clickImportar();
+    QVERIFY(checked);
+    QCOMPARE(ui->messages, QStringList{WordsMissing});
+    compareSnapshots(before, snapshot());
+}
+
+void TestImportar::keyboardReachesTheBoxAndItsButtons()
+{
+    bool checked = false;
+    ui->choiceAnswers.append(Typed);
+    ui->dialogScripts.append([&](QDialog *box) {
+        auto *edit = box->findChild<QPlainTextEdit *>(QStringLiteral("sPalavras"));
+        auto *label = box->findChild<QLabel *>(QStringLiteral("Label1"));
+        auto *next = box->findChild<QPushButton *>(QStringLiteral("bContinuar"));
+        auto *cancel = box->findChild<QPushButton *>(QStringLiteral("bCancelar"));
+        // Shortcuts act in the active window, as the box is once it is up.
+        box->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), box);
+        QVERIFY(!edit->accessibleName().isEmpty());
+        QCOMPARE(label->buddy(), edit);
+        QVERIFY(box->rect().contains(edit->geometry()) && box->rect().contains(next->geometry()));
+        QVERIFY(box->rect().contains(cancel->geometry()));
+
+        // Enter is a new line and Tab leaves the box for the buttons.
+        edit->setPlainText(QStringLiteral("gato"));
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, QStringLiteral("rato"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("gato\nrato"));
+        QVERIFY(box->isVisible());
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(box->focusWidget(), next);
+        QTest::keyClick(next, Qt::Key_Tab);
+        QCOMPARE(box->focusWidget(), cancel);
+        // The label's letter brings the focus back into the box.
+        const qsizetype amp = label->text().indexOf(u'&');
+        QVERIFY(amp >= 0);
+        QTest::keyClick(cancel, label->text().at(amp + 1).toLatin1(), Qt::AltModifier);
+        QCOMPARE(box->focusWidget(), edit);
+        // The buttons' letters differ from the label's and from each other.
+        QSet<QChar> letters{label->text().at(amp + 1).toLower()};
+        for (QPushButton *b : {next, cancel}) {
+            const qsizetype a = b->text().indexOf(u'&');
+            QVERIFY2(a >= 0, qPrintable(b->text()));
+            letters.insert(b->text().at(a + 1).toLower());
+        }
+        QCOMPARE(letters.size(), 3);
+        // Ctrl+Enter continues from inside the box.
+        QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(box->result(), int(QDialog::Accepted));
+        checked = true;
+    });
+    answerName(QStringLiteral("Teclado"));
+    clickImportar();
+    QVERIFY(checked);
+    QCOMPARE(sorted(form->Words().toStringList()), (QStringList{"GATO", "RATO"}));
+}
+
+void TestImportar::reportSaysOnceWhatWasLeftOut_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("named"); // the lines of the message after its first; empty: no message
+    for (bool typed : {false, true}) {
+        const char *how = typed ? "typed" : "file";
+        QTest::addRow("%s: each reason", how)
+            << typed
+            << QStringLiteral("gato\nanticonstitucionalmente\nré\nGato=felino\nrato😀\n=pista\nrato\n")
+            << QStringList{"linha 2: «ANTICONSTITUCIONALMENTE» tem mais de 20 letras (tem 23)",
+                           "linha 3: «RÉ» tem menos de 3 letras",
+                           "linha 4: «GATO» está repetida (já está na linha 1)",
+                           "linha 5: «RATO😀» tem um carácter que não cabe numa casa do tabuleiro (😀, U+1F600)",
+                           "linha 6: «=PISTA» não tem palavra antes do «=»"};
+        // On a 10 x 10 board with words of 6 to 8 letters, these are left out
+        // of this puzzle only: other settings use them.
+        QTest::addRow("%s: only the board or the length settings", how)
+            << typed << QStringLiteral("abacaxi\ndesproporcionalmente\ngato\nlaranjeira\n") << QStringList{};
+    }
+}
+
+void TestImportar::reportSaysOnceWhatWasLeftOut()
+{
+    QFETCH(bool, typed);
+    QFETCH(QString, text);
+    QFETCH(QStringList, named);
+    control<QSpinBox>("Hsizeedt")->setValue(10);
+    control<QSpinBox>("VSizeedt")->setValue(10);
+    control<QSpinBox>("MinWordSize")->setValue(6);
+    ui->messages.clear();
+    if (typed)
+        importTyped(text, QStringLiteral("Tema"));
+    else
+        importFile(writeFile(QStringLiteral("tema.txt"), text.toUtf8()), QStringLiteral("Tema"));
+
+    QVERIFY(form->importedtheme());
+    if (named.isEmpty()) {
+        QCOMPARE(ui->messages, QStringList{ReadyMessage});
+    } else {
+        QCOMPARE(ui->messages.size(), 2);
+        QCOMPARE(ui->messages[0], ReadyMessage);
+        QStringList lines = ui->messages[1].split(u'\n');
+        QCOMPARE(lines.takeFirst(), QStringLiteral("%1 palavras não podem ser usadas e ficaram de fora:").arg(named.size()));
+        QCOMPARE(lines, named);
+    }
+    // The message changes nothing: the theme holds every usable word.
+    QStringList usable;
+    for (const QString &w : ThemeFileDecoder::decodeText(text).toStringList())
+        usable << w;
+    QCOMPARE(form->importedwords().toStringList(), usable);
 }
 
 QTEST_MAIN(TestImportar)

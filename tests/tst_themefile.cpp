@@ -1,5 +1,8 @@
 // Reading and decoding of imported theme files, without a window.
 #include "BadThemeFile.h"
+#include "themes/ImportReport.h"
+#include "themes/ThemeCatalogue.h"
+#include "themes/WordListPreparation.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
 #include "themes/WordListPreparation.h"
@@ -72,6 +75,14 @@ private slots:
     void readerRefusesWhatIsNotAFile();
     void readerReportsMissingPermission();
     void readerNamesATooLongPath();
+    void typedTextIsPreparedAsAFile_data();
+    void typedTextIsPreparedAsAFile();
+    void reportNamesWhatNoSettingCanUse_data();
+    void reportNamesWhatNoSettingCanUse();
+    void reportFindsEveryRepeatOfALongList();
+    void everyLatin1CharacterIsJudgedByItsCategory();
+    void reportMessage_data();
+    void reportMessage();
 };
 
 void TestThemeFile::utf8Test_data()
@@ -430,6 +441,191 @@ void TestThemeFile::readerNamesATooLongPath()
     QVERIFY(!r.ok());
     QVERIFY2(r.error.endsWith(QStringLiteral("o caminho é demasiado longo para o sistema de ficheiros.")),
              qPrintable(r.error.right(80)));
+}
+
+void TestThemeFile::typedTextIsPreparedAsAFile_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    // A file without a mark is read as ANSI text first: pasted text whose
+    // ANSI bytes form UTF-8 is then decoded once, where typed text, like
+    // the text of a file with a mark, is repaired.
+    QTest::addColumn<bool>("sameWithoutMark");
+    QTest::newRow("composed accents and a clue")
+        << QStringLiteral("maçã=fruto\ncão\n") << QStringList{"MAÇÃ=FRUTO", "CÃO"} << true;
+    QTest::newRow("decomposed accents") << QStringLiteral("mac\u0327a\u0303\nca\u0303o")
+                                        << QStringList{"MAÇÃ", "CÃO"} << true;
+    QTest::newRow("blank and star lines, CR LF")
+        << QStringLiteral("* tema\r\n\r\n  gato  \r\n\r\n") << QStringList{"* TEMA", "", "  GATO  ", ""} << true;
+    QTest::newRow("lone CR") << QStringLiteral("gato\rrato\r") << QStringList{"GATO", "RATO"} << true;
+    QTest::newRow("spaces in word and clue") << QStringLiteral("ab c = é isso") << QStringList{"AB C = É ISSO"}
+                                             << true;
+    QTest::newRow("sharp s keeps the length") << QStringLiteral("straße") << QStringList{"STRAßE"} << true;
+    QTest::newRow("outside Windows-1252") << QStringLiteral("中文 ω") << QStringList{"中文 Ω"} << true;
+    QTest::newRow("pasted mojibake") << QStringLiteral("cora\u00C3\u00A7\u00C3\u00A3o") << QStringList{"CORAÇÃO"}
+                                     << false;
+    QTest::newRow("NUL ends the text") << QStringLiteral("gato") + QChar(0) + QStringLiteral("rato")
+                                       << QStringList{"GATO"} << true;
+    QTest::newRow("nothing") << QString() << QStringList{} << true;
+    QTest::newRow("one line break") << QStringLiteral("\n") << QStringList{""} << true;
+}
+
+void TestThemeFile::typedTextIsPreparedAsAFile()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, sameWithoutMark);
+    const CompactStringList typed = ThemeFileDecoder::decodeText(text);
+    QCOMPARE(typed.toStringList(), lines);
+    for (const char *encoding : {"utf8-bom", "utf16le-bom", "utf16be-bom", "utf8", "cp1252"}) {
+        const QString name = QString::fromLatin1(encoding);
+        if ((name == u"utf8" && !sameWithoutMark) || (name == u"cp1252" && QString::fromLatin1(text.toLatin1()) != text))
+            continue;
+        QVERIFY2(ThemeFileDecoder::decode(encode(text, name)) == typed, encoding);
+    }
+}
+
+void TestThemeFile::reportNamesWhatNoSettingCanUse_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    // "line reason", with the repeated word's first line or the character's code.
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::newRow("every entry usable, blanks and comments not counted")
+        << QStringList{"* só um comentário", "", "   ", "gato", "rato=animal", "mar", "desproporcionalmente",
+                       "guarda chuva=protege da chuva e de mais coisas ainda"}
+        << QStringList{};
+    QTest::newRow("longer than 20, spaces not counted")
+        << QStringList{"anticonstitucionalmente", "desproporcional mente", "inconstitucionalmente"}
+        << QStringList{"1 longa", "3 longa"};
+    QTest::newRow("shorter than 3") << QStringList{"ré", "mar", "u i"} << QStringList{"1 curta", "3 curta"};
+    QTest::newRow("repeated once cleaned")
+        << QStringList{"gato", "Gato=felino", "ga to", "rato"} << QStringList{"2 repetida 1", "3 repetida 1"};
+    QTest::newRow("decomposed and composed are one word")
+        << QStringList{"ca\u0303o", "cão=amigo"} << QStringList{"2 repetida 1"};
+    QTest::newRow("a word left out twice is not repeated")
+        << QStringList{"anticonstitucionalmente", "anticonstitucionalmente", "ré", "ré"}
+        << QStringList{"1 longa", "2 longa", "3 curta", "4 curta"};
+    QTest::newRow("repeats far apart, each named after the first")
+        << QStringList{"pera", "uva", "figo", "pera", "uva", "pera"}
+        << QStringList{"4 repetida 1", "5 repetida 2", "6 repetida 1"};
+    QTest::newRow("characters that cannot be one cell")
+        << QStringList{"pa\u200Bto", "gato😀", "q\u0303a", "no\u00A0ta", "ga\tto", "gato=😀"}
+        << QStringList{"1 casa 200B", "2 casa 1F600", "3 casa 303", "4 casa A0", "5 casa 9"};
+    QTest::newRow("a clue without a word") << QStringList{"=pista", "  = só pista", "gato=="}
+                                           << QStringList{"1 sem palavra", "2 sem palavra"};
+}
+
+void TestThemeFile::reportNamesWhatNoSettingCanUse()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, leftOut);
+    const ImportReport report = ImportReport::of(ThemeFileDecoder::decodeText(typed.join(u'\n')));
+    QStringList named;
+    for (const ImportReport::Entry &e : report.named()) {
+        switch (e.reason) {
+        case ImportReport::Reason::NoWord:
+            named << QStringLiteral("%1 sem palavra").arg(e.line);
+            break;
+        case ImportReport::Reason::NotOneCell:
+            named << QStringLiteral("%1 casa %2").arg(e.line).arg(QString::number(uint(e.character), 16).toUpper());
+            break;
+        case ImportReport::Reason::TooShort:
+            named << QStringLiteral("%1 curta").arg(e.line);
+            break;
+        case ImportReport::Reason::TooLong:
+            named << QStringLiteral("%1 longa").arg(e.line);
+            break;
+        case ImportReport::Reason::Repeated:
+            named << QStringLiteral("%1 repetida %2").arg(e.line).arg(e.firstLine);
+            break;
+        }
+    }
+    QCOMPARE(named, leftOut);
+    QCOMPARE(report.count(), leftOut.size());
+    QCOMPARE(report.isEmpty(), report.text().isEmpty());
+    QCOMPARE(report.isEmpty(), leftOut.isEmpty());
+}
+
+void TestThemeFile::reportFindsEveryRepeatOfALongList()
+{
+    // The general list twice over, the second time with A..Z lowered and
+    // the letters spaced, which cleaning undoes: tens of thousands of words
+    // in a table where many of them share a slot. Each entry of the second
+    // copy repeats one of the first, whose own repeats a plain set counts.
+    const QStringList geral = ThemeCatalogue::entries(16);
+    QStringList lines = geral;
+    for (const QString &entry : geral) {
+        QString spaced;
+        for (QChar c : entry)
+            spaced += QString(c >= u'A' && c <= u'Z' ? c.toLower() : c) + u' ';
+        lines << spaced;
+    }
+    QSet<QString> seen;
+    qsizetype repeatsInFirstCopy = 0;
+    for (const QString &word : WordListPreparation::prepare(geral).Words) {
+        QVERIFY(word.size() >= ImportReport::ShortestWord && word.size() <= ImportReport::LongestWord);
+        if (seen.contains(word))
+            ++repeatsInFirstCopy;
+        seen.insert(word);
+    }
+    const ImportReport report = ImportReport::of(CompactStringList::fromStringList(lines));
+    QCOMPARE(report.count(), repeatsInFirstCopy + geral.size());
+    QCOMPARE(report.named().size(), ImportReport::Named);
+    for (const ImportReport::Entry &e : report.named()) {
+        QCOMPARE(e.reason, ImportReport::Reason::Repeated);
+        QCOMPARE(WordListPreparation::asciiUpper(geral.at(e.firstLine - 1)), e.text);
+    }
+}
+
+void TestThemeFile::everyLatin1CharacterIsJudgedByItsCategory()
+{
+    // Latin-1 is judged without the category table; it must agree with it.
+    for (char16_t u = 0; u < 0x100; ++u) {
+        const QChar c(u);
+        const bool out = c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+                         c.category() == QChar::Separator_Space;
+        QVERIFY2(WordListPreparation::fitsOneCellEach(QStringView(&c, 1)) == !out,
+                 qPrintable(QString::number(u, 16)));
+    }
+}
+
+void TestThemeFile::reportMessage_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("message");
+    QTest::newRow("one entry") << QStringList{"gato", "rato", "Gato"}
+                               << QStringList{"Uma palavra não pode ser usada e ficou de fora:",
+                                              "linha 3: «GATO» está repetida (já está na linha 1)"};
+    QTest::newRow("each reason in words")
+        << QStringList{"anticonstitucionalmente", "ré", "=pista", "lua🌙", "gato\u200B"}
+        << QStringList{"5 palavras não podem ser usadas e ficaram de fora:",
+                       "linha 1: «ANTICONSTITUCIONALMENTE» tem mais de 20 letras (tem 23)",
+                       "linha 2: «RÉ» tem menos de 3 letras",
+                       "linha 3: «=PISTA» não tem palavra antes do «=»",
+                       "linha 4: «LUA🌙» tem um carácter que não cabe numa casa do tabuleiro (🌙, U+1F319)",
+                       "linha 5: «GATO\u200B» tem um carácter que não cabe numa casa do tabuleiro (U+200B)"};
+    QTest::newRow("a long word is cut, a control shown as a mark")
+        << QStringList{"pneumoultramicroscopicossilicovulcanoconiótico", "ga\x01to"}
+        << QStringList{"2 palavras não podem ser usadas e ficaram de fora:",
+                       "linha 1: «PNEUMOULTRAMICROSCOPICOSSILICO…» tem mais de 20 letras (tem 46)",
+                       "linha 2: «GA\uFFFDTO» tem um carácter que não cabe numa casa do tabuleiro (U+0001)"};
+    QStringList many;
+    for (int i = 0; i < 25; ++i)
+        many << QStringLiteral("ré");
+    QStringList manyMessage{"25 palavras não podem ser usadas e ficaram de fora:"};
+    for (int i = 1; i <= ImportReport::Named; ++i)
+        manyMessage << QStringLiteral("linha %1: «RÉ» tem menos de 3 letras").arg(i);
+    manyMessage << QStringLiteral("e mais 5.");
+    QTest::newRow("past twenty entries, only a count") << many << manyMessage;
+    QTest::newRow("nothing left out") << QStringList{"gato", "rato"} << QStringList{};
+}
+
+void TestThemeFile::reportMessage()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, message);
+    const QString text = ImportReport::of(ThemeFileDecoder::decodeText(typed.join(u'\n'))).text();
+    QCOMPARE(text.isEmpty() ? QStringList{} : text.split(u'\n'), message);
 }
 
 QTEST_GUILESS_MAIN(TestThemeFile)

@@ -7,6 +7,7 @@
 #include "output/SafeFileWriter.h"
 #include "output/SaveMessages.h"
 #include "session/PuzzleSession.h"
+#include "themes/ImportReport.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
 #include "themes/WordListPreparation.h"
@@ -56,20 +57,32 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
     // to the parameters, as in the window after choosing it.
     std::optional<QString> themeProblem;
     if (!options.importFile.isEmpty()) {
-        ThemeFileReader::Result file = ThemeFileReader::read(options.importFile);
+        // "-" is the standard input; a list read from it has no file name to name the theme after.
+        const bool fromInput = options.importFile == QStringLiteral("-");
+        const QString name = !options.name.isEmpty() ? options.name
+                             : fromInput
+                                 ? QString()
+                                 : WordListPreparation::asciiUpper(QFileInfo(options.importFile).completeBaseName());
+        if (fromInput && name.isEmpty()) {
+            say(err, QStringLiteral("As palavras da entrada padrão não dão um nome ao tema; indique-o com --name."));
+            return BadInput;
+        }
+        ThemeFileReader::Result file =
+            fromInput ? ThemeFileReader::readStandardInput() : ThemeFileReader::read(options.importFile);
         if (!file.ok()) {
             say(err, file.error);
             return BadInput;
         }
         CompactStringList lines = ThemeFileDecoder::decode(file.bytes);
         file.bytes.clear();
-        const QString name = options.name.isEmpty()
-                                 ? WordListPreparation::asciiUpper(QFileInfo(options.importFile).completeBaseName())
-                                 : options.name;
         if (name.trimmed().isEmpty()) {
             say(err, QStringLiteral("O ficheiro não dá um nome ao tema; indique-o com --name."));
             return BadInput;
         }
+        // What no setting could use is told once; it never changes how the run ends.
+        const QString report = ImportReport::of(lines).text();
+        for (const QString &line : report.split(u'\n', Qt::SkipEmptyParts))
+            say(err, line);
         themeProblem = session.importTheme(name, std::move(lines), options.importFile);
     } else {
         themeProblem = session.selectBuiltInTheme(options.themeIndex);

@@ -10,6 +10,7 @@ public:
     void message(QWidget *parent, const QString &text) override;
     std::optional<QString> openFile(QWidget *parent, const QString &title, const QString &filter,
                                     const QString &defaultSuffix) override;
+    std::optional<int> choose(QWidget *parent, const QString &text, const QStringList &choices) override;
     std::optional<QString> chooseFolder(QWidget *parent, const QString &title) override;
     void showModal(QDialog *dialog) override;
 };

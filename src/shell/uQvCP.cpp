@@ -7,10 +7,12 @@
 #include "platform/SystemFonts.h"
 #include "platform/WindowParts.h"
 #include "platform/WindowPlacement.h"
+#include "themes/ImportReport.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
 #include "themes/uImportar.h"
+#include "themes/uPalavras.h"
 #include "view/BoardCellDelegate.h"
 #include "view/WordListEdit.h"
 #include "uSobre.h"
@@ -265,6 +267,7 @@ void TForm1::buildLayout()
     pMsgLote->hide();
 
     frmImportar = new TfrmImportar(m_interaction, this);
+    frmPalavras = new TfrmPalavras(m_interaction, this);
 
     setTabOrder(Hsizeedt, VSizeedt);
     setTabOrder(VSizeedt, MinWordSize);
@@ -574,25 +577,20 @@ void TForm1::bImportarClick()
 {
     if (busy())
         return;
-    const std::optional<QString> chosen =
-        m_interaction.openFile(this, QStringLiteral("Seleciona o ficheiro com o tema"),
-                               QStringLiteral("Ficheiro Texto (*.TXT *.CSV *.txt *.csv)"), QStringLiteral("TXT"));
-    if (!chosen || !QFileInfo::exists(*chosen))
+    const std::optional<int> choice =
+        m_interaction.choose(this, QStringLiteral("De onde vêm as palavras do tema a importar?"),
+                             {QStringLiteral("De um &ficheiro..."), QStringLiteral("&Escrevê-las ou colá-las...")});
+    if (!choice)
         return;
-    // A big file takes a while to read and decode: the hourglass shows from
-    // the moment it is chosen, and the window takes no command meanwhile.
+    QString source; // what the words came from, for a message about them
+    std::optional<CompactStringList> lines = *choice == 0 ? readThemeFile(source) : typedThemeLines(source);
+    if (!lines)
+        return;
+    // What no setting could use is told once the theme is ready; finding it
+    // in millions of lines takes a few seconds, behind the hourglass.
     m_busyTracker.begin();
-    QCoreApplication::processEvents();
-    ThemeFileReader::Result file = ThemeFileReader::read(*chosen);
-    CompactStringList lines;
-    if (file.ok())
-        lines = ThemeFileDecoder::decode(file.bytes);
-    file.bytes.clear(); // the lines are all that is needed from here on
+    const ImportReport report = ImportReport::of(*lines);
     m_busyTracker.end();
-    if (!file.ok()) {
-        m_interaction.message(this, file.error);
-        return;
-    }
 
     frmImportar->setResult(QDialog::Rejected);
     m_interaction.showModal(frmImportar);
@@ -608,9 +606,44 @@ void TForm1::bImportarClick()
     }
     sCat->setEditText(name);
 
-    prepareTheme([this, &name, &lines, &chosen] {
-        return m_session.importTheme(name, std::move(lines), QDir::toNativeSeparators(*chosen));
-    });
+    prepareTheme([this, &name, &lines, &source] { return m_session.importTheme(name, std::move(*lines), source); });
+    if (!report.isEmpty())
+        m_interaction.message(this, report.text());
+}
+
+std::optional<CompactStringList> TForm1::readThemeFile(QString &source)
+{
+    const std::optional<QString> chosen =
+        m_interaction.openFile(this, QStringLiteral("Seleciona o ficheiro com o tema"),
+                               QStringLiteral("Ficheiro Texto (*.TXT *.CSV *.txt *.csv)"), QStringLiteral("TXT"));
+    if (!chosen || !QFileInfo::exists(*chosen))
+        return std::nullopt;
+    // A big file takes a while to read and decode: the hourglass shows from
+    // the moment it is chosen, and the window takes no command meanwhile.
+    m_busyTracker.begin();
+    QCoreApplication::processEvents();
+    ThemeFileReader::Result file = ThemeFileReader::read(*chosen);
+    CompactStringList lines;
+    if (file.ok())
+        lines = ThemeFileDecoder::decode(file.bytes);
+    file.bytes.clear(); // the lines are all that is needed from here on
+    m_busyTracker.end();
+    if (!file.ok()) {
+        m_interaction.message(this, file.error);
+        return std::nullopt;
+    }
+    source = QDir::toNativeSeparators(*chosen);
+    return lines;
+}
+
+std::optional<CompactStringList> TForm1::typedThemeLines(QString &source)
+{
+    frmPalavras->setResult(QDialog::Rejected);
+    m_interaction.showModal(frmPalavras);
+    if (frmPalavras->result() != QDialog::Accepted)
+        return std::nullopt;
+    source = QStringLiteral("palavras escritas");
+    return ThemeFileDecoder::decodeText(frmPalavras->words());
 }
 
 void TForm1::FitGridToCells(QTableWidget *g)

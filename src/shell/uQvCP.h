@@ -28,6 +28,7 @@ class QTableWidget;
 class Random;
 class TfrmLote;
 class TfrmImportar;
+class TfrmPalavras;
 class TfrmSobre;
 class WordListEdit;
 
@@ -143,6 +144,11 @@ private:
     void fitGridToBoard();
     // Has the session generate a puzzle of the settings, shown as it fills
     // through the puzzle's signals; the work of "Gerar".
+    // The lines of a theme for "Importar": from a file the user picks, or
+    // typed into the words box; nothing when the user stops, or (told) when
+    // the file cannot be read. `source` names where they came from.
+    std::optional<CompactStringList> readThemeFile(QString &source);
+    std::optional<CompactStringList> typedThemeLines(QString &source);
     void makePuzzle();
     // Follows the busy tracker: while busy, the hourglass shows and the
     // commands that could disturb the work are disabled, with the focus
@@ -208,5 +214,6 @@ private:
     QLabel *pCoz = nullptr;
     QLabel *pMsgLote = nullptr;
     TfrmImportar *frmImportar = nullptr; // the theme-name prompt, kept for the run
+    TfrmPalavras *frmPalavras = nullptr; // the box for typed words, kept for the run
     TfrmSobre *frmSobre = nullptr;       // the about window, kept for the run
 };

@@ -140,16 +140,27 @@ bool hasNonAscii(QStringView line)
 
 CompactStringList ThemeFileDecoder::decode(QByteArrayView bytes)
 {
+    return prepared([bytes](const SizeHint &sizes, const LineSink &sink) { forEachLine(bytes, sizes, sink); });
+}
+
+CompactStringList ThemeFileDecoder::decodeText(QString text)
+{
+    return prepared([&text](const SizeHint &sizes, const LineSink &sink) {
+        forEachRepairedLine(std::move(text), sizes, sink);
+    });
+}
+
+CompactStringList ThemeFileDecoder::prepared(const LineSource &source)
+{
     CompactStringList result;
-    forEachLine(
-        bytes, [&](qsizetype lines, qsizetype units) { result.reserve(lines, units); },
-        [&](QString &line) {
-            // Decomposed accents (C, A, combining tilde) become one letter each;
-            // a line already composed is left as it is, without a copy.
-            line = line.normalized(QString::NormalizationForm_C);
-            raiseInPlace(line);
-            result.append(line);
-        });
+    source([&](qsizetype lines, qsizetype units) { result.reserve(lines, units); },
+           [&](QString &line) {
+               // Decomposed accents (C, A, combining tilde) become one letter each;
+               // a line already composed is left as it is, without a copy.
+               line = line.normalized(QString::NormalizationForm_C);
+               raiseInPlace(line);
+               result.append(line);
+           });
     result.squeeze();
     return result;
 }
@@ -207,8 +218,13 @@ void ThemeFileDecoder::forEachRepairedLine(QByteArrayView bytes, const SizeHint 
     // dropped rather than decoded to U+FFFD.
     QByteArrayView units = bytes.sliced(2);
     units.truncate(units.size() - units.size() % 2);
-    QString text = startsWith(bytes, {0xFF, 0xFE}) ? decodeAll(QStringConverter::Utf16LE, units)
-                                                   : decodeAll(QStringConverter::Utf16BE, units);
+    forEachRepairedLine(startsWith(bytes, {0xFF, 0xFE}) ? decodeAll(QStringConverter::Utf16LE, units)
+                                                        : decodeAll(QStringConverter::Utf16BE, units),
+                        sizes, sink);
+}
+
+void ThemeFileDecoder::forEachRepairedLine(QString text, const SizeHint &sizes, const LineSink &sink)
+{
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);

@@ -23,6 +23,10 @@ public:
     // straight into the packed list, one at a time, so a big file is never
     // held as a list of strings.
     static CompactStringList decode(QByteArrayView bytes);
+    // The same for words typed or pasted into the program: the text stands
+    // where a file's decoded text stands, so each line is repaired, composed
+    // and raised exactly as a line of a file with a byte-order mark is.
+    static CompactStringList decodeText(QString text);
 
     // Decoded and repaired lines, not upper-cased. A NUL ends the text.
     static QStringList lines(QByteArrayView bytes);
@@ -45,8 +49,13 @@ private:
     // Hands each decoded and repaired line to `sink`, first to last, after
     // telling `sizes` how many lines and UTF-16 units there are at most.
     static void forEachLine(QByteArrayView bytes, const SizeHint &sizes, const LineSink &sink);
+    using LineSource = std::function<void(const SizeHint &sizes, const LineSink &sink)>;
+    // The lines `source` hands out, each composed and raised, packed.
+    static CompactStringList prepared(const LineSource &source);
     // forEachLine() for UTF-16 files: the whole text decoded, then cut.
     static void forEachRepairedLine(QByteArrayView bytes, const SizeHint &sizes, const LineSink &sink);
+    // Cuts decoded text into lines (a NUL ends it) and repairs each one.
+    static void forEachRepairedLine(QString text, const SizeHint &sizes, const LineSink &sink);
     // Replaces a line by the UTF-8 decoding of its ANSI bytes when they form UTF-8.
     static void repairLine(QString &line, QStringEncoder &ansi);
 };

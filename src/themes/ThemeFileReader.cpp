@@ -8,14 +8,25 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+// `what` says what could not be read: "o ficheiro ..." or "a entrada padrão".
+QString failureOf(const QString &what, const QString &reason)
+{
+    return QStringLiteral("Não foi possível ler %1:\n%2").arg(what, reason);
+}
+
+QString fileNamed(const QString &path)
+{
+    return QStringLiteral("o ficheiro \"%1\"").arg(QDir::toNativeSeparators(path));
+}
+
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Não foi possível ler o ficheiro \"%1\":\n%2")
-        .arg(QDir::toNativeSeparators(path), reason);
+    return failureOf(fileNamed(path), reason);
 }
 
 QString reasonForType(mode_t mode)
@@ -64,21 +75,37 @@ ThemeFileReader::Result ThemeFileReader::read(const QString &path)
     if (info.st_size > MaxBytes)
         return {{}, failure(path, tooLarge())};
 
+    return readAll(file.fd, qsizetype(info.st_size), fileNamed(path));
+}
+
+ThemeFileReader::Result ThemeFileReader::readStandardInput()
+{
+    return readAll(STDIN_FILENO, 0, QStringLiteral("a entrada padrão"));
+}
+
+ThemeFileReader::Result ThemeFileReader::readAll(int fd, qsizetype expected, const QString &what)
+{
     Result result;
-    result.bytes.resize(qsizetype(info.st_size));
+    result.bytes.resize(expected);
     qsizetype filled = 0;
     for (;;) {
-        // A file that grew since fstat is read on, up to the limit.
+        // A file that grew since it was measured is read on, up to the limit.
         if (filled == result.bytes.size()) {
             if (filled > MaxBytes)
-                return {{}, failure(path, tooLarge())};
+                return {{}, failureOf(what, tooLarge())};
             result.bytes.resize(std::min<qsizetype>(MaxBytes + 1, std::max<qsizetype>(filled * 2, 4096)));
         }
-        const ssize_t got = ::read(file.fd, result.bytes.data() + filled, size_t(result.bytes.size() - filled));
+        const ssize_t got = ::read(fd, result.bytes.data() + filled, size_t(result.bytes.size() - filled));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return {{}, failure(path, SystemErrorText::forFile(errno))};
+            // An input left non-blocking by whoever opened it: wait for data.
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd ready{fd, POLLIN, 0};
+                if (::poll(&ready, 1, -1) >= 0 || errno == EINTR)
+                    continue;
+            }
+            return {{}, failureOf(what, SystemErrorText::forFile(errno))};
         }
         if (got == 0)
             break;

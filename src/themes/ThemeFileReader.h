@@ -5,7 +5,9 @@
 
 // Reads the bytes of a theme file without ever blocking: folders, devices,
 // pipes and sockets are refused before anything is read from them, and files
-// larger than MaxBytes are refused rather than loaded.
+// larger than MaxBytes are refused rather than loaded. The standard input,
+// which a command's user chose to give, is read to its end whatever it is,
+// up to the same size.
 class ThemeFileReader
 {
 public:
@@ -25,4 +27,13 @@ public:
 
     // The whole content of the regular file at path, or the reason it could not be read.
     static Result read(const QString &path);
+    // Everything on the standard input up to its end, whatever it is (a
+    // pipe, a terminal, a file); it waits for the writer, as a command
+    // reading its input does. The same size limit applies.
+    static Result readStandardInput();
+
+private:
+    // Reads `fd` to its end; `expected` is the size to make room for first.
+    // `what` names the source in a message.
+    static Result readAll(int fd, qsizetype expected, const QString &what);
 };

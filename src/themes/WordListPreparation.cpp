@@ -21,8 +21,13 @@ QChar asciiRaised(QChar c)
 
 bool fitsOneCell(QChar c)
 {
-    // U+FFFD stands where a decoder met bytes that were no character: it is
-    // never a letter of the word.
+    // Latin-1 holds most letters of most words, and there the only
+    // characters out are the controls (below 0x20 and 0x7F..0x9F), the space,
+    // the no-break space and the soft hyphen; the table look-up is kept for
+    // the rest. U+FFFD stands where a decoder met bytes that were no
+    // character: it is never a letter of the word.
+    if (const char16_t u = c.unicode(); u < 0x100)
+        return u > 0x20 && (u < 0x7F || u > 0x9F) && u != 0xA0 && u != 0xAD;
     if (c.isSurrogate() || c == QChar::ReplacementCharacter)
         return false;
     switch (c.category()) {
@@ -190,7 +195,13 @@ QList<quint32> WordListPreparation::preparedRows(const CompactStringList &entrie
 
 bool WordListPreparation::fitsOneCellEach(QStringView word)
 {
-    return std::all_of(word.begin(), word.end(), fitsOneCell);
+    return firstNotOneCell(word) < 0;
+}
+
+qsizetype WordListPreparation::firstNotOneCell(QStringView word)
+{
+    const auto found = std::find_if_not(word.begin(), word.end(), fitsOneCell);
+    return found == word.end() ? -1 : qsizetype(found - word.begin());
 }
 
 void WordListPreparation::scramblewords(QStringList &words, Random &random)

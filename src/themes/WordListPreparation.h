@@ -68,6 +68,9 @@ public:
     // puts for bytes that are no character) and no space or separator other
     // than what cleaning removed.
     static bool fitsOneCellEach(QStringView word);
+    // The index of the first character of the word that cannot be one board
+    // cell by the rule of fitsOneCellEach, or -1 when every one can.
+    static qsizetype firstNotOneCell(QStringView word);
 
     // Shuffles in place: for k from the last index down to 2, swaps k with a
     // uniform index below k. Lists of fewer than three entries stay as they
