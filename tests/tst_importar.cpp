@@ -2,6 +2,7 @@
 // and the switch to the imported theme and back, with scripted dialogs.
 #include "BadThemeFile.h"
 #include "FakeClock.h"
+#include "PdfReader.h"
 #include "ScriptedInteraction.h"
 #include "shell/uQvCP.h"
 #include "themes/ThemeCatalogue.h"
@@ -103,8 +104,8 @@ private slots:
     void cleanup();
     void importMakesTheFileTheActiveTheme_data();
     void importMakesTheFileTheActiveTheme();
-    void nameIsRaisedByTheAsciiRule_data();
-    void nameIsRaisedByTheAsciiRule();
+    void nameIsRaisedAsTheFileLines_data();
+    void nameIsRaisedAsTheFileLines();
     void emptyNameKeepsThePromptOpen();
     void promptLayoutAndLastName();
     void stoppingBeforeThePromptChangesNothing_data();
@@ -274,16 +275,18 @@ void TestImportar::importMakesTheFileTheActiveTheme()
         QVERIFY2(FixtureWords.contains(used.word), qPrintable(used.word));
 }
 
-void TestImportar::nameIsRaisedByTheAsciiRule_data()
+void TestImportar::nameIsRaisedAsTheFileLines_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("accented letters keep their case") << QStringLiteral("Países") << QStringLiteral("PAíSES");
+    QTest::newRow("accented capital") << QStringLiteral("Frutas da época") << QStringLiteral("FRUTAS DA ÉPOCA");
+    QTest::newRow("tilde and cedilla") << QStringLiteral("revisões e maçãs") << QStringLiteral("REVISÕES E MAÇÃS");
+    QTest::newRow("accent typed apart") << QStringLiteral("Pai\u0301ses") << QStringLiteral("PAÍSES");
     QTest::newRow("blanks count as a name and are kept") << QStringLiteral("  ") << QStringLiteral("  ");
     QTest::newRow("digits and signs") << QStringLiteral("tema 2 - b") << QStringLiteral("TEMA 2 - B");
 }
 
-void TestImportar::nameIsRaisedByTheAsciiRule()
+void TestImportar::nameIsRaisedAsTheFileLines()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
@@ -292,6 +295,19 @@ void TestImportar::nameIsRaisedByTheAsciiRule()
     QCOMPARE(form->importedname(), stored);
     QCOMPARE(form->themekey(), stored);
     QCOMPARE(control<QComboBox>("sCat")->currentText(), stored);
+    if (stored.trimmed().isEmpty())
+        return;
+    // Both printed pages carry the name as it is shown.
+    QTemporaryDir dir;
+    ui->folderAnswers.append(dir.path());
+    generate();
+    QTest::mouseClick(control<QPushButton>("bPDF"), Qt::LeftButton);
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const PdfReader pdf = PdfReader::readFile(dir.filePath(files[0]));
+    QCOMPARE(pdf.pages.size(), 2);
+    for (const PdfReader::Page &page : pdf.pages)
+        QVERIFY2(page.text.contains(stored), qPrintable(page.text.left(80)));
 }
 
 void TestImportar::emptyNameKeepsThePromptOpen()

@@ -52,6 +52,37 @@ QList<Run> runsOf(cairo_t *cr, const QString &text)
     return runs;
 }
 
+// How far the runs move the current point, each in its own face.
+double advanceOf(cairo_t *cr, const QList<Run> &runs)
+{
+    cairo_font_face_t *main = cairo_get_font_face(cr);
+    double advance = 0;
+    for (const Run &run : runs) {
+        cairo_set_font_face(cr, run.face);
+        cairo_text_extents_t te;
+        cairo_text_extents(cr, run.utf8.constData(), &te);
+        advance += te.x_advance;
+    }
+    cairo_set_font_face(cr, main);
+    return advance;
+}
+
+// The text as it fits in `width`: whole when it fits, otherwise its start
+// with "…" put where the rest was cut (never inside a surrogate pair).
+QString fittedWithEllipsis(cairo_t *cr, const QString &text, double width)
+{
+    if (advanceOf(cr, runsOf(cr, text)) <= width)
+        return text;
+    QString kept = text;
+    while (!kept.isEmpty()) {
+        kept.chop(kept.size() >= 2 && kept.back().isLowSurrogate() ? 2 : 1);
+        const QString candidate = kept.trimmed() + u'\u2026';
+        if (advanceOf(cr, runsOf(cr, candidate)) <= width)
+            return candidate;
+    }
+    return QStringLiteral("\u2026");
+}
+
 // Draws one line of text inside the box, vertically centred on the current
 // face's metrics, clipped to it.
 void drawText(cairo_t *cr, const QString &text, double x, double y, double w, double h, Align align)
@@ -62,13 +93,7 @@ void drawText(cairo_t *cr, const QString &text, double x, double y, double w, do
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     const QList<Run> runs = runsOf(cr, text);
-    double advance = 0;
-    for (const Run &run : runs) {
-        cairo_set_font_face(cr, run.face);
-        cairo_text_extents_t te;
-        cairo_text_extents(cr, run.utf8.constData(), &te);
-        advance += te.x_advance;
-    }
+    const double advance = advanceOf(cr, runs);
     double tx = x;
     if (align == Align::Centre)
         tx = x + (w - advance) / 2;
@@ -89,7 +114,8 @@ void drawText(cairo_t *cr, const QString &text, double x, double y, double w, do
 
 void drawBands(cairo_t *cr, const QString &header, const QString &footer, int pageNumber)
 {
-    // Header band 5..590 x 5..55 with inner margins of 5: the lines centred.
+    // Header band 5..590 x 5..55 with inner margins of 5: the lines centred,
+    // a line too long for the band cut at its end.
     cairo_set_font_face(cr, PdfFonts::arialBold());
     cairo_set_font_size(cr, HeaderFontSize);
     cairo_set_source_rgb(cr, Gray, Gray, Gray);
@@ -103,7 +129,7 @@ void drawBands(cairo_t *cr, const QString &header, const QString &footer, int pa
     const double innerHeight = 40;
     double y = innerTop + (innerHeight - lineHeight * double(lines.size())) / 2;
     for (const QString &line : lines) {
-        drawText(cr, line, 10, y, 575, lineHeight, Align::Centre);
+        drawText(cr, fittedWithEllipsis(cr, line, 575), 10, y, 575, lineHeight, Align::Centre);
         y += lineHeight;
     }
 

@@ -2,12 +2,31 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+
+namespace {
+// Room beside the title for the caption bar's icon and buttons, and how much
+// wider a caption font can be than the window's own (often bold, larger).
+constexpr int CaptionButtons = 160;
+constexpr double CaptionFontGrowth = 1.3;
+} // namespace
+
+std::unique_ptr<QMessageBox> WidgetInteraction::messageBox(QWidget *parent, const QString &text)
+{
+    const QString title = QStringLiteral("Lumarro Sopa de Letras");
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    const int titleWidth = int(QFontMetrics(box->font()).horizontalAdvance(title) * CaptionFontGrowth);
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(titleWidth + CaptionButtons, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
 
 void WidgetInteraction::message(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Lumarro Sopa de Letras"), text, QMessageBox::Ok, parent);
-    box.exec();
+    messageBox(parent, text)->exec();
 }
 
 std::optional<QString> WidgetInteraction::openFile(QWidget *parent, const QString &title, const QString &filter,

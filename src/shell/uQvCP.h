@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 
@@ -45,6 +46,9 @@ class TForm1 : public QWidget
 {
     Q_OBJECT
 public:
+    // The fixed size of the window's client area, in device-independent pixels.
+    static constexpr QSize ClientSize{894, 542};
+
     TForm1(Random &random, Clock &clock, Interaction &interaction, QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -123,6 +127,12 @@ private:
     void FormCreate();
     void buildLayout();
     void listenToDocument();
+    // Keyboard and screen-reader access: the tab order, the mnemonics'
+    // buddies, the shortcuts, Enter on buttons and the accessible names.
+    void buildAccess();
+    // Disables "Gravar"; a focus on it moves to "Gerar" first, rather than
+    // on down the tab chain.
+    void disableGravar();
     void Memo1Change();
     void FitGridToCells(QTableWidget *grid);
     void writeRulers();

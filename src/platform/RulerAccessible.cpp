@@ -1,0 +1,58 @@
+#include "RulerAccessible.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+constexpr char NameProperty[] = "lumarroRulerName";
+
+QAccessibleInterface *rulerFactory(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && widget->property(NameProperty).isValid())
+        return new RulerAccessible(widget);
+    return nullptr;
+}
+} // namespace
+
+void RulerAccessible::describe(QWidget *ruler, const QString &name)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(rulerFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    ruler->setProperty(NameProperty, name);
+    ruler->setAccessibleName(name);
+}
+
+RulerAccessible::RulerAccessible(QWidget *ruler) : QAccessibleWidget(ruler, QAccessible::StaticText)
+{
+}
+
+int RulerAccessible::childCount() const
+{
+    return 0;
+}
+
+QAccessibleInterface *RulerAccessible::child(int) const
+{
+    return nullptr;
+}
+
+int RulerAccessible::indexOfChild(const QAccessibleInterface *) const
+{
+    return -1;
+}
+
+QAccessibleInterface *RulerAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QString RulerAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name)
+        return widget()->property(NameProperty).toString();
+    return QAccessibleWidget::text(t);
+}
