@@ -23,6 +23,11 @@ void RulerAccessible::describe(QWidget *ruler, const QString &name)
     }();
     Q_UNUSED(installed);
     ruler->setProperty(NameProperty, name);
+    // Qt may have made the ruler its table interface already, while the
+    // ruler was being built; that one is dropped so the factory is asked.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(ruler);
+    if (made && !dynamic_cast<RulerAccessible *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     ruler->setAccessibleName(name);
 }
 

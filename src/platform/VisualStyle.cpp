@@ -71,8 +71,8 @@ QPalette VisualStyle::lightPalette()
         {QPalette::Mid, QColor(0xa9, 0xc4, 0xdc), QColor(0xa9, 0xc4, 0xdc)},
         {QPalette::Dark, QColor(0x7f, 0x9a, 0xb3), QColor(0x7f, 0x9a, 0xb3)},
         {QPalette::Shadow, QColor(0x40, 0x50, 0x60), QColor(0x40, 0x50, 0x60)},
-        {QPalette::Highlight, QColor(0x1f, 0x5f, 0x9f), QColor(0xa9, 0xc4, 0xdc)},
-        {QPalette::HighlightedText, Qt::white, ink},
+        {QPalette::Highlight, QColor(0x1f, 0x5f, 0x9f), greyInk},
+        {QPalette::HighlightedText, Qt::white, Qt::white},
         {QPalette::Link, QColor(0x0b, 0x5c, 0xad), greyInk},
         {QPalette::LinkVisited, QColor(0x5b, 0x2d, 0x8e), greyInk},
     };

@@ -112,8 +112,11 @@ QTableWidget *ruler(QWidget *parent, const char *name, int rows, int columns)
     g->setEnabled(false);
     g->setFont(SystemFonts::tahoma(11, true));
     QPalette pal = g->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    // Maroon numbers on silver, in every state: the rulers are always disabled.
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Base, QColor(192, 192, 192));
+        pal.setColor(group, QPalette::Text, QColor(128, 0, 0));
+    }
     g->setPalette(pal);
     g->setSelectionMode(QAbstractItemView::NoSelection);
     return g;
@@ -191,7 +194,6 @@ void TForm1::buildLayout()
     btSair = button(Panel1, "btSair", QStringLiteral("&Sair"), 14, 465, 150, 32);
 
     Memo3 = place(new WordListEdit(Panel1), "Memo3", 184, 3, 186, 496);
-    Memo3->setReadOnly(true);
     Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo3->viewport()->setCursor(Qt::PointingHandCursor);

@@ -9,6 +9,7 @@
 WordListEdit::WordListEdit(QWidget *parent) : QPlainTextEdit(parent)
 {
     setContextMenuPolicy(Qt::PreventContextMenu);
+    setReadOnly(true); // before the flags: it resets them
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 

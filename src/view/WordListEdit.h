@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-// The visible word list: a read-only text box that reports mouse presses and
+// The visible word list: a read-only text box (read-only from its creation) that reports mouse presses and
 // releases after it has moved its caret, so the pressed line is known. Every
 // press counts, whatever the button and whether or not it completes a double
 // click. It has no context menu: a menu would take the release of the press
