@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -184,6 +185,7 @@ void TestWindowAccess::mnemonicsReachEveryCommand()
     QFETCH(QString, title);
     if (key == Qt::Key_R)
         generate(); // "Gravar" acts only on a puzzle
+    control(QStringLiteral("btSair"))->setFocus(); // away from every field the mnemonics go to
     const int before = form->wordcount();
     if (key == Qt::Key_O)
         ui->dialogScripts.append([](QDialog *) {});
@@ -298,9 +300,13 @@ void TestWindowAccess::dragKeepsThePressedLineSelected()
     auto lineCentre = [&](int line) {
         return memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(line))).center() + QPoint(2, 0);
     };
-    QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, lineCentre(0));
-    QTest::mouseMove(memo->viewport(), lineCentre(8));
-    QCOMPARE(memo->textCursor().selectedText(), form->Usedwords()[0].word);
+    QTest::mousePress(memo->viewport(), Qt::LeftButton, {}, lineCentre(1));
+    // Moved with the button held, as a drag is delivered.
+    const QPointF to = lineCentre(8);
+    QMouseEvent move(QEvent::MouseMove, to, memo->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(memo->viewport(), &move);
+    QCOMPARE(memo->textCursor().selectedText(), form->Usedwords()[1].word);
     QVERIFY(form->highlightmode());
     QTest::mouseRelease(memo->viewport(), Qt::LeftButton, {}, lineCentre(8));
 }

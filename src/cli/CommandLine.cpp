@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
 #include "themes/ThemeCatalogue.h"
-#include "themes/WordListPreparation.h"
+#include "themes/ThemeFileDecoder.h"
 
 #include <limits>
 
@@ -132,7 +132,7 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
             }
             o.importFile = value;
         } else if (option == QStringLiteral("--name")) {
-            o.name = WordListPreparation::asciiUpper(value);
+            o.name = ThemeFileDecoder::themeName(value);
             nameGiven = true;
             if (o.name.trimmed().isEmpty()) {
                 parsed.error = QStringLiteral("O nome do tema (--name) não pode ficar vazio.");

@@ -9,7 +9,6 @@
 #include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
 #include "themes/ThemeSelection.h"
-#include "themes/WordListPreparation.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -67,7 +66,7 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
         CompactStringList lines = ThemeFileDecoder::decode(file.bytes);
         file.bytes.clear();
         const QString name = options.name.isEmpty()
-                                 ? WordListPreparation::asciiUpper(QFileInfo(options.importFile).completeBaseName())
+                                 ? ThemeFileDecoder::themeName(QFileInfo(options.importFile).completeBaseName())
                                  : options.name;
         if (name.trimmed().isEmpty()) {
             say(err, QStringLiteral("O ficheiro não dá um nome ao tema; indique-o com --name."));

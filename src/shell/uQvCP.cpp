@@ -119,6 +119,7 @@ QTableWidget *ruler(QWidget *parent, const char *name, int rows, int columns)
     }
     g->setPalette(pal);
     g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->setFocusPolicy(Qt::NoFocus);
     return g;
 }
 } // namespace
@@ -301,16 +302,17 @@ void TForm1::buildAccess()
         {MinWordSize, QStringLiteral("Tamanho mínimo da palavra")},
         {MaxWordSize, QStringLiteral("Tamanho máximo da palavra")},
         {Maxwords, QStringLiteral("Número máximo de palavras")},
-        {CountLbl, QStringLiteral("Palavras colocadas")},
         {Memo3, QStringLiteral("Lista de palavras")},
         {BoardGrid, QStringLiteral("Tabuleiro")},
         {bpSaida, QStringLiteral("Escolher a pasta para PDF")},
         {sEPasta, QStringLiteral("Pasta para PDF")},
-        {pMsgLote, QStringLiteral("Aviso")},
+        {pCoz, QStringLiteral("A preparar o tema")},
     };
     for (const auto &[widget, name] : names)
         widget->setAccessibleName(name);
     bpSaida->setToolTip(bpSaida->accessibleName());
+    // The count is read as its number, described as what it counts.
+    CountLbl->setAccessibleDescription(QStringLiteral("Palavras colocadas"));
     Memo3->setAccessibleDescription(QStringLiteral(
         "Com as setas escolhe-se uma palavra; mantendo Espaço ou Enter premido, a palavra é destacada no tabuleiro."));
     RulerAccessible::describe(sH, QStringLiteral("Numeração das colunas"));
