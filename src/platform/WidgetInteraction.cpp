@@ -29,10 +29,14 @@ void WidgetInteraction::message(QWidget *parent, const QString &text)
     messageBox(parent, text)->exec();
 }
 
+// The file and folder dialogs are Qt's own, never the desktop's: they take
+// the program's light palette and Portuguese texts whatever the desktop's
+// theme (a GTK desktop theme would hand Qt its own dark, English dialog).
 std::optional<QString> WidgetInteraction::openFile(QWidget *parent, const QString &title, const QString &filter,
                                                    const QString &defaultSuffix)
 {
     QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -43,6 +47,7 @@ std::optional<QString> WidgetInteraction::openFile(QWidget *parent, const QStrin
 std::optional<QString> WidgetInteraction::chooseFolder(QWidget *parent, const QString &title)
 {
     QFileDialog dialog(parent, title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
