@@ -4,12 +4,12 @@
 #include <QWidget>
 
 namespace {
-constexpr char NameProperty[] = "lumarroRulerName";
+constexpr char RulerProperty[] = "lumarroRuler";
 
 QAccessibleInterface *rulerFactory(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
-    if (widget && widget->property(NameProperty).isValid())
+    if (widget && widget->property(RulerProperty).toBool())
         return new RulerAccessible(widget);
     return nullptr;
 }
@@ -22,7 +22,7 @@ void RulerAccessible::describe(QWidget *ruler, const QString &name)
         return true;
     }();
     Q_UNUSED(installed);
-    ruler->setProperty(NameProperty, name);
+    ruler->setProperty(RulerProperty, true);
     // Qt may have made the ruler its table interface already, while the
     // ruler was being built; that one is dropped so the factory is asked.
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(ruler);
@@ -53,11 +53,4 @@ int RulerAccessible::indexOfChild(const QAccessibleInterface *) const
 QAccessibleInterface *RulerAccessible::childAt(int, int) const
 {
     return nullptr;
-}
-
-QString RulerAccessible::text(QAccessible::Text t) const
-{
-    if (t == QAccessible::Name)
-        return widget()->property(NameProperty).toString();
-    return QAccessibleWidget::text(t);
 }

@@ -3,7 +3,8 @@
 #include <QAccessibleWidget>
 
 // What assistive technology is told about a ruler of numbers beside a grid:
-// one piece of static text with a name, and nothing inside it. A ruler built
+// one piece of static text with a name (its accessible name), and nothing
+// inside it. A ruler built
 // from a table would otherwise be announced as one more table of cells,
 // although the grid it numbers already says each cell's column and row.
 class RulerAccessible : public QAccessibleWidget
@@ -19,5 +20,4 @@ public:
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
-    QString text(QAccessible::Text t) const override;
 };

@@ -279,9 +279,11 @@ void TForm1::buildAccess()
     // Tab goes down the settings column, along the commands, to the folder
     // button, the word list and the board, each once; the board's arrows move
     // among its cells and Tab leaves it.
-    const QList<QWidget *> chain{sCat,        bImportar, Hsizeedt,      VSizeedt, MinWordSize, MaxWordSize,
-                                 Maxwords,    btSobre,   bPDF,          WordSearchBtn, bLote, btSair,
-                                 bpSaida,     Memo3,     BoardGrid};
+    const QList<QWidget *> chain{
+        sCat,    bImportar, Hsizeedt, VSizeedt, MinWordSize, MaxWordSize, Maxwords, // the settings
+        btSobre, bPDF,      WordSearchBtn, bLote, btSair, bpSaida,                  // the commands
+        Memo3,   BoardGrid,                                                         // the puzzle
+    };
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     BoardGrid->setTabKeyNavigation(false);
@@ -289,8 +291,8 @@ void TForm1::buildAccess()
 
     // Each label's mnemonic goes to its field, and its text names the field.
     const std::pair<const char *, QWidget *> buddies[] = {
-        {"Label10", sCat},        {"Label6", Hsizeedt},    {"Label7", VSizeedt}, {"Label3", MinWordSize},
-        {"Label4", MaxWordSize}, {"Label2", Maxwords},    {"Label8", bpSaida},
+        {"Label10", sCat},       {"Label6", Hsizeedt}, {"Label7", VSizeedt}, {"Label3", MinWordSize},
+        {"Label4", MaxWordSize}, {"Label2", Maxwords}, {"Label8", bpSaida},
     };
     for (const auto &[name, field] : buddies)
         findChild<QLabel *>(QString::fromLatin1(name))->setBuddy(field);

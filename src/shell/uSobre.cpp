@@ -33,6 +33,7 @@ QFont fittingLines(QFont font, const QStringList &lines, qreal width)
         font.setWordSpacing(-std::ceil(narrowing * 4) / 4); // in quarter pixels
     return font;
 }
+
 // "Animais (484) | Capitais (171) | ..." for the themes first..last, each
 // with the number of entries its list holds.
 QString themeCounts(int first, int last)
