@@ -43,7 +43,7 @@ private slots:
     void sizeBoxBringsBackTheLastPickedSize();
     void confirmWritesTheSettings_data();
     void confirmWritesTheSettings();
-    void closeBoxKeepsTheConfirmedSettings();
+    void closingWithoutGerarChangesNoSetting();
 };
 
 void TestBatchWindow::initTestCase()
@@ -97,7 +97,7 @@ void TestBatchWindow::controlPlaces_data()
     QTest::newRow("Bevel1") << "Bevel1" << QRect(10, 121, 447, 112) << "" << 11;
     QTest::newRow("rTamTab") << "rTamTab" << QRect(17, 127, 424, 97) << "Tamanho do Tabuleiro" << 13;
     QTest::newRow("ckTamTab") << "ckTamTab" << QRect(334, 198, 97, 17) << "Aleatório" << 13;
-    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(175, 246, 120, 36) << "Gerar" << 13;
+    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(175, 246, 120, 36) << "&Gerar" << 13;
 }
 
 void TestBatchWindow::controlPlaces()
@@ -234,7 +234,7 @@ void TestBatchWindow::confirmWritesTheSettings()
     QCOMPARE(settings.batchcount, batchcount);
 }
 
-void TestBatchWindow::closeBoxKeepsTheConfirmedSettings()
+void TestBatchWindow::closingWithoutGerarChangesNoSetting()
 {
     click(item("rNumeroT", QStringLiteral("50")));
     click(item("rTamTab", QStringLiteral("12x12")));
@@ -243,12 +243,12 @@ void TestBatchWindow::closeBoxKeepsTheConfirmedSettings()
     click(control<QCheckBox>("ckTamTab"));
     window->reject();
     QVERIFY(!window->isVisible());
-    // Only the size box acts at once; everything else waits for "Gerar".
+    // Closed without "Gerar": no setting changes, the size box's included.
     QCOMPARE(settings.batchcount, 0);
     QCOMPARE(settings.batchsize, 0);
     QCOMPARE(settings.batchwords, 0);
     QVERIFY(!settings.batchrandomwords);
-    QVERIFY(settings.batchrandomsize);
+    QVERIFY(!settings.batchrandomsize);
     // The controls keep their state for the next opening.
     window->show();
     QCOMPARE(checkedItems("rNumeroT"), QStringList{QStringLiteral("50")});

@@ -372,6 +372,10 @@ void TestGerar::importedFileIsPreparedAsTheWindowDoes()
 
     const RunOutput named = run({"--import", path, "--name", "Mar 1", "--seed", "5", "--json"});
     QCOMPARE(QJsonDocument::fromJson(named.out).object().value("theme").toString(), QStringLiteral("MAR 1"));
+    // Named as the window names it: accented letters raised too.
+    const RunOutput accented = run({"--import", path, "--name", "Frutas da época", "--seed", "5", "--json"});
+    QCOMPARE(QJsonDocument::fromJson(accented.out).object().value("theme").toString(),
+             QStringLiteral("FRUTAS DA ÉPOCA"));
 }
 
 void TestGerar::aSeedMakesThePuzzleAgain()

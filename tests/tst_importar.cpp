@@ -4,6 +4,7 @@
 // scripted dialogs.
 #include "BadThemeFile.h"
 #include "FakeClock.h"
+#include "PdfReader.h"
 #include "ScriptedInteraction.h"
 #include "shell/uQvCP.h"
 #include "themes/ThemeCatalogue.h"
@@ -125,8 +126,8 @@ private slots:
     void cleanup();
     void importMakesTheFileTheActiveTheme_data();
     void importMakesTheFileTheActiveTheme();
-    void nameIsRaisedByTheAsciiRule_data();
-    void nameIsRaisedByTheAsciiRule();
+    void nameIsRaisedAsTheFileLines_data();
+    void nameIsRaisedAsTheFileLines();
     void emptyNameKeepsThePromptOpen();
     void promptLayoutAndLastName();
     void stoppingBeforeThePromptChangesNothing_data();
@@ -340,16 +341,18 @@ void TestImportar::importMakesTheFileTheActiveTheme()
         QVERIFY2(FixtureWords.contains(used.word), qPrintable(used.word));
 }
 
-void TestImportar::nameIsRaisedByTheAsciiRule_data()
+void TestImportar::nameIsRaisedAsTheFileLines_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("accented letters keep their case") << QStringLiteral("Países") << QStringLiteral("PAíSES");
+    QTest::newRow("accented capital") << QStringLiteral("Frutas da época") << QStringLiteral("FRUTAS DA ÉPOCA");
+    QTest::newRow("tilde and cedilla") << QStringLiteral("revisões e maçãs") << QStringLiteral("REVISÕES E MAÇÃS");
+    QTest::newRow("accent typed apart") << QStringLiteral("Pai\u0301ses") << QStringLiteral("PAÍSES");
     QTest::newRow("blanks count as a name and are kept") << QStringLiteral("  ") << QStringLiteral("  ");
     QTest::newRow("digits and signs") << QStringLiteral("tema 2 - b") << QStringLiteral("TEMA 2 - B");
 }
 
-void TestImportar::nameIsRaisedByTheAsciiRule()
+void TestImportar::nameIsRaisedAsTheFileLines()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
@@ -358,6 +361,19 @@ void TestImportar::nameIsRaisedByTheAsciiRule()
     QCOMPARE(form->importedname(), stored);
     QCOMPARE(form->themekey(), stored);
     QCOMPARE(control<QComboBox>("sCat")->currentText(), stored);
+    if (stored.trimmed().isEmpty())
+        return;
+    // Both printed pages carry the name as it is shown.
+    QTemporaryDir dir;
+    ui->folderAnswers.append(dir.path());
+    generate();
+    QTest::mouseClick(control<QPushButton>("bPDF"), Qt::LeftButton);
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const PdfReader pdf = PdfReader::readFile(dir.filePath(files[0]));
+    QCOMPARE(pdf.pages.size(), 2);
+    for (const PdfReader::Page &page : pdf.pages)
+        QVERIFY2(page.text.contains(stored), qPrintable(page.text.left(80)));
 }
 
 void TestImportar::emptyNameKeepsThePromptOpen()
@@ -679,7 +695,7 @@ void TestImportar::hourglassFromTheMomentTheFileIsChosen()
     QCOMPARE(ui->messages, QStringList{ReadyMessage});
 }
 
-// The worksheet check boxes: reached from "Sair" with the Tab key, toggled
+// The worksheet check boxes: reached from the folder button with the Tab key, toggled
 // with Space, named for a screen reader; "Mostrar as pistas" only for a
 // theme with clues; the page laid out as they say.
 void TestImportar::worksheetBoxesReachThePrintedPage()
@@ -690,8 +706,8 @@ void TestImportar::worksheetBoxesReachThePrintedPage()
     QVERIFY(!pistas->isEnabled()); // "Animais" has no clues
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    control<QPushButton>("btSair")->setFocus();
-    QCOMPARE(QApplication::focusWidget(), control<QPushButton>("btSair"));
+    control<QPushButton>("bpSaida")->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>("bpSaida"));
     // The disabled box is passed over.
     for (QCheckBox *box : {nome, grandes}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -129,15 +129,16 @@ private slots:
     void commandsDuringAFillCannotDisturbIt();
     void busyStateFollowsTheDocument_data();
     void busyStateFollowsTheDocument();
-    void sizeChangeAfterPuzzleEmptiesBoardModel();
+    void sizeChangeAfterPuzzleLeavesNothingToSave();
     void printMatchesTheWindow();
     void saveAsksForFolderFirst();
     void saveWritesTwoPagePdfOnce();
     void saveToVanishedFolderKeepsGravar();
     void saveAfterTheClockIsSetBackDoesNotWait();
     void batchWritesItsBoards();
-    void batchClosedAtFirstMakesNoBoard();
-    void batchCloseBoxRunsTheLastConfirmedSettings();
+    void batchCancelledMakesNothing_data();
+    void batchCancelledMakesNothing();
+    void batchFolderCancelledAtFirstEndsIt();
     void batchStopsWhenItsFolderVanishes();
     void commandsDuringABatchCannotDisturbIt();
     void endingTheProgramStopsABatch_data();
@@ -264,17 +265,17 @@ void TestMainWindow::controlPlaces_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
     QTest::newRow("sCat") << "sCat" << QRect(12, 40, 160, 24) << "";
-    QTest::newRow("bImportar") << "bImportar" << QRect(100, 12, 75, 25) << "Importar";
+    QTest::newRow("bImportar") << "bImportar" << QRect(100, 12, 75, 25) << "&Importar";
     QTest::newRow("Hsizeedt") << "Hsizeedt" << QRect(12, 122, 50, 26) << "";
     QTest::newRow("VSizeedt") << "VSizeedt" << QRect(80, 122, 50, 26) << "";
     QTest::newRow("MinWordSize") << "MinWordSize" << QRect(12, 205, 50, 26) << "";
     QTest::newRow("MaxWordSize") << "MaxWordSize" << QRect(80, 205, 50, 26) << "";
     QTest::newRow("Maxwords") << "Maxwords" << QRect(12, 276, 50, 26) << "";
-    QTest::newRow("btSobre") << "btSobre" << QRect(14, 319, 150, 32) << "Sobre";
-    QTest::newRow("bPDF") << "bPDF" << QRect(14, 355, 150, 32) << "Gravar";
-    QTest::newRow("WordSearchBtn") << "WordSearchBtn" << QRect(14, 392, 150, 32) << "Gerar";
-    QTest::newRow("bLote") << "bLote" << QRect(14, 428, 150, 32) << "Gerar Lote";
-    QTest::newRow("btSair") << "btSair" << QRect(14, 465, 150, 32) << "Sair";
+    QTest::newRow("btSobre") << "btSobre" << QRect(14, 319, 150, 32) << "S&obre";
+    QTest::newRow("bPDF") << "bPDF" << QRect(14, 355, 150, 32) << "G&ravar";
+    QTest::newRow("WordSearchBtn") << "WordSearchBtn" << QRect(14, 392, 150, 32) << "&Gerar";
+    QTest::newRow("bLote") << "bLote" << QRect(14, 428, 150, 32) << "Gerar &Lote";
+    QTest::newRow("btSair") << "btSair" << QRect(14, 465, 150, 32) << "&Sair";
     QTest::newRow("Memo3") << "Memo3" << QRect(184, 3, 186, 496) << "";
     QTest::newRow("bpSaida") << "bpSaida" << QRect(102, 6, 25, 25) << "...";
     QTest::newRow("sEPasta") << "sEPasta" << QRect(133, 6, 564, 24) << "";
@@ -900,17 +901,23 @@ void TestMainWindow::busyStateFollowsTheDocument()
     }
 }
 
-void TestMainWindow::sizeChangeAfterPuzzleEmptiesBoardModel()
+void TestMainWindow::sizeChangeAfterPuzzleLeavesNothingToSave()
 {
     generate();
-    const QStringList words = memo3Lines();
     control<QSpinBox>("Hsizeedt")->setValue(12);
     QCOMPARE(form->wordcount(), 0);
     for (int c = 0; c <= 13; ++c)
         for (int r = 0; r <= 21; ++r)
             QCOMPARE(form->board().ch(c, r), QChar(u' '));
-    QCOMPARE(memo3Lines(), words);
-    QVERIFY(control<QPushButton>("bPDF")->isEnabled());
+    // The puzzle is gone: no list of its words, no count, nothing to save.
+    QVERIFY(control<QPlainTextEdit>("Memo3")->toPlainText().isEmpty());
+    QCOMPARE(control<QLabel>("CountLbl")->text(), QStringLiteral("00"));
+    QVERIFY(!control<QPushButton>("bPDF")->isEnabled());
+    QTemporaryDir dir;
+    ui->folderAnswers = {dir.path()};
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QVERIFY(ui->messages.isEmpty());
 }
 
 void TestMainWindow::printMatchesTheWindow()
@@ -943,7 +950,7 @@ void TestMainWindow::saveAsksForFolderFirst()
     auto *gravar = control<QPushButton>("bPDF");
     ui->folderAnswers = {std::nullopt};
     QTest::mouseClick(gravar, Qt::LeftButton);
-    QCOMPARE(ui->titles, QStringList{QStringLiteral("Seleciona a Pasta para os ficheios PDF")});
+    QCOMPARE(ui->titles, QStringList{QStringLiteral("Seleciona a Pasta para os ficheiros PDF")});
     QCOMPARE(ui->messages, QStringList{QStringLiteral("Tens de indicar uma pasta para o ficheiro")});
     QVERIFY(gravar->isEnabled());
     QVERIFY(!form->folderchosen());
@@ -1057,55 +1064,68 @@ void TestMainWindow::batchWritesItsBoards()
     checkPuzzleIntact();
 }
 
-void TestMainWindow::batchClosedAtFirstMakesNoBoard()
+void TestMainWindow::batchCancelledMakesNothing_data()
 {
-    QTemporaryDir dir;
-    ui->folderAnswers = {dir.path()};
-    ui->dialogScripts = {[](QDialog *) {}}; // closed by its close box
-    QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
-    QCOMPARE(ui->messages.size(), 1);
-    QVERIFY(ui->messages[0].startsWith(QStringLiteral("As sopas foram gravadas na pasta :")));
-    QVERIFY(QDir(dir.path()).isEmpty());
-    QCOMPARE(form->board().hsize(), 20);
-    QVERIFY(form->wordcount() > 0);
-    // Cancelling the folder choice at the first batch ends it before anything else.
-    auto other = std::make_unique<TForm1>(random, clock, *ui);
-    ui->messages.clear();
-    ui->folderAnswers = {std::nullopt};
-    QTest::mouseClick(other->findChild<QPushButton *>(QStringLiteral("bLote")), Qt::LeftButton);
-    QCOMPARE(ui->messages, QStringList{QStringLiteral("Tens de indicar uma pasta para o ficheiro")});
-    QCOMPARE(other->wordcount(), 0);
+    QTest::addColumn<bool>("escape");        // Escape, or else the close box
+    QTest::addColumn<bool>("confirmedBefore"); // a batch was made before, so settings exist
+    QTest::newRow("close box, first batch") << false << false;
+    QTest::newRow("Escape, first batch") << true << false;
+    QTest::newRow("close box after a batch") << false << true;
+    QTest::newRow("Escape after a batch") << true << true;
 }
 
-void TestMainWindow::batchCloseBoxRunsTheLastConfirmedSettings()
+void TestMainWindow::batchCancelledMakesNothing()
 {
+    QFETCH(bool, escape);
+    QFETCH(bool, confirmedBefore);
     QTemporaryDir dir;
     ui->folderAnswers = {dir.path()};
-    auto click = [](QDialog *d, const char *name) {
-        QTest::mouseClick(d->findChild<QAbstractButton *>(QString::fromLatin1(name)), Qt::LeftButton);
-    };
-    // First batch: random sizes, confirmed. Second: a size is picked, then the
-    // close box; the fixed size was never confirmed, so it is still 0 and the
-    // size fields raise it to 10.
+    if (confirmedBefore) {
+        ui->dialogScripts = {[&](QDialog *d) {
+            QTest::mouseClick(d->findChild<QAbstractButton *>(QStringLiteral("ckTamTab")), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QAbstractButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        }};
+        QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
+        ui->messages.clear();
+    }
+    generate();
+    const QStringList before = pdfFiles(dir.path());
+    const QStringList words = memo3Lines();
+    const QList<TUsed> placed = form->Usedwords();
+    // A size is picked (it acts at once), then the window is closed without "Gerar".
     ui->dialogScripts = {[&](QDialog *d) {
-                             click(d, "ckTamTab");
-                             click(d, "BitBtn1");
-                         },
-                         [&](QDialog *d) {
-                             clickItem(d, QStringLiteral("12x12"));
-                         }};
+        clickItem(d, QStringLiteral("12x12"));
+        if (escape)
+            QTest::keyClick(d, Qt::Key_Escape);
+        else
+            d->close();
+    }};
     QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
-    const QStringList first = pdfFiles(dir.path());
-    QCOMPARE(first.size(), 10);
-    for (const QString &file : first)
-        QVERIFY(boardColumns(PdfReader::readFile(dir.filePath(file))) < 20);
+    QCOMPARE(pdfFiles(dir.path()), before);
+    QVERIFY(ui->messages.isEmpty());
+    QCOMPARE(memo3Lines(), words);
+    QCOMPARE(form->Usedwords().size(), placed.size());
+    QVERIFY(control<QPushButton>("bPDF")->isEnabled());
+    checkPuzzleIntact();
+    // The next confirmed batch uses what that window shows, not a leftover.
+    ui->dialogScripts = {[&](QDialog *d) {
+        QTest::mouseClick(d->findChild<QAbstractButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    }};
     QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
-    QStringList second = pdfFiles(dir.path());
-    QCOMPARE(second.size(), 20);
-    QCOMPARE(second.mid(0, 10), first); // the later batch never replaces a file
-    for (const QString &file : second.mid(10))
-        QCOMPARE(boardColumns(PdfReader::readFile(dir.filePath(file))), 10);
-    QCOMPARE(ui->messages.size(), 2);
+    const QStringList after = pdfFiles(dir.path());
+    QCOMPARE(after.size(), before.size() + 10);
+    for (const QString &file : after.mid(before.size()))
+        QCOMPARE(boardColumns(PdfReader::readFile(dir.filePath(file))), 12);
+}
+
+void TestMainWindow::batchFolderCancelledAtFirstEndsIt()
+{
+    // Cancelling the folder choice at the first batch ends it before anything else.
+    ui->folderAnswers = {std::nullopt};
+    QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
+    QCOMPARE(ui->messages, QStringList{QStringLiteral("Tens de indicar uma pasta para o ficheiro")});
+    QCOMPARE(form->wordcount(), 0);
+    QCOMPARE(ui->unexpected, 0); // the batch window never opened
 }
 
 void TestMainWindow::batchStopsWhenItsFolderVanishes()

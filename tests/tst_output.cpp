@@ -110,6 +110,8 @@ private slots:
     void pdfPagesAndTexts_data();
     void pdfPagesAndTexts();
     void pdfShowsEveryLetterOfEveryTheme();
+    void longHeaderLineKeepsItsStart_data();
+    void longHeaderLineKeepsItsStart();
     void writerNeverReplacesNorLeavesPartialFiles();
     void savedFilesTakeTheUmask_data();
     void savedFilesTakeTheUmask();
@@ -308,6 +310,47 @@ void TestOutput::pdfPagesAndTexts()
         QVERIFY2(r.pages[1].text.simplified().contains(spaced.simplified()), qPrintable(line));
     }
     QVERIFY(pdf.size() <= 60 * 1024);
+}
+
+void TestOutput::longHeaderLineKeepsItsStart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("short") << QStringLiteral("REVISÕES") << true;
+    QTest::newRow("long") << QStringLiteral("VOCABULÁRIO DO TERCEIRO PERÍODO PARA A TURMA B DO QUINTO ANO: ANIMAIS, "
+                                           "PLANTAS, RIOS E SERRAS DE PORTUGAL CONTINENTAL E DAS ILHAS")
+                          << false;
+}
+
+void TestOutput::longHeaderLineKeepsItsStart()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fits);
+    PrintGrid g;
+    PrintLayout::FillPrintGrid(g, inputFor(10, 10, 3));
+    const PdfReader r = PdfReader::read(
+        PdfExporter::render(g, QStringLiteral("Lumarro Sopa de Letras\r\n") + name, QStringLiteral("F"), QStringLiteral("X")));
+    QCOMPARE(r.pages.size(), 2);
+    for (const PdfReader::Page &page : r.pages) {
+        QString line; // the header's second line, as drawn
+        double left = 595, right = 0;
+        for (const PdfReader::Word &w : page.words) {
+            if (w.box.center().y() > 30 && w.box.bottom() <= 55) {
+                line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + w.text;
+                left = std::min(left, w.box.left());
+                right = std::max(right, w.box.right());
+            }
+        }
+        if (fits) {
+            QCOMPARE(line, name);
+            continue;
+        }
+        // Cut at its end: the start whole, an ellipsis, and all of it inside the band.
+        QVERIFY2(line.endsWith(u'\u2026'), qPrintable(line));
+        QVERIFY2(name.startsWith(line.chopped(1).trimmed()), qPrintable(line));
+        QVERIFY(line.size() > 40);
+        QVERIFY2(left >= 10 && right <= 585, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+    }
 }
 
 void TestOutput::pdfShowsEveryLetterOfEveryTheme()

@@ -9,6 +9,8 @@
 #include "themes/uImportar.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QFile>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,14 +29,48 @@
 #include <memory>
 
 namespace {
+// The number of entries of a shipped word list, counted from its file.
+int entriesInFile(const char *file)
+{
+    QFile f(QStringLiteral(LUMARRO_THEMES_DIR "/") + QString::fromLatin1(file));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", file);
+    return int(f.readAll().count('\n'));
+}
+
+// The three lines of the help text that count the words of the lists.
+QStringList countLines()
+{
+    const std::pair<const char *, const char *> themes[] = {
+        {"Animais", "00-animais.txt"},     {"Capitais", "01-capitais.txt"},
+        {"Cidades", "02-cidades.txt"},     {"Desportos", "03-desportos.txt"},
+        {"Elementos", "04-elementos.txt"}, {"Estrelas", "05-estrelas.txt"},
+        {"Frutas e Legumes", "06-frutas-legumes.txt"}, {"Localidades", "07-localidades.txt"},
+        {"Nomes e Apelidos", "08-nomes-apelidos.txt"}, {"Países", "09-paises.txt"},
+        {"Plantas", "10-plantas.txt"},     {"Praias", "11-praias.txt"},
+        {"Rios", "12-rios.txt"},           {"Verbos", "13-verbos.txt"},
+        {"Adjetivos", "14-adjetivos.txt"}, {"Advérbios", "15-adverbios.txt"},
+        {"Geral", "16-geral.txt"},
+    };
+    QStringList parts;
+    int total = 0;
+    for (const auto &[name, file] : themes) {
+        const int n = entriesInFile(file);
+        total += n;
+        parts.append(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(name)).arg(n));
+    }
+    return {QStringLiteral("Há 17 temas, com um total de %1 palavras, distribuídas da seguinte forma:").arg(total),
+            parts.mid(0, 8).join(QStringLiteral(" | ")) + u' ', parts.mid(8).join(QStringLiteral(" | "))};
+}
+
 // The help text as the about window must show it, one entry a line.
 const QStringList HelpText = {
     QStringLiteral("O objetivo deste programa consiste em gerar tabuleiros com palavras escondidas (Sopa de Letras). "),
-    QStringLiteral("As palavras são escolhidas aleatoriamente a partir do tema selacionado. "),
+    QStringLiteral("As palavras são escolhidas aleatoriamente a partir do tema selecionado. "),
     QStringLiteral(""),
-    QStringLiteral("Há 17 temas, com um total de 43611 palavras, distribuídas da seguinte forma:"),
-    QStringLiteral("Animais (483) | Capitais (170) | Cidades (802) | Desportos (126) | Elementos (117) | Estrelas (484) | Frutas e Legumes (373) | Localidades (398) "),
-    QStringLiteral("Nomes e Apelidos (3567) | Países (184) | Plantas (381) | Praias (483) | Rios (663) | Verbos (6128) | Adjetivos (3916) | Advérbios (3907) | Geral (21429)"),
+    countLines()[0],
+    countLines()[1],
+    countLines()[2],
     QStringLiteral(""),
     QStringLiteral("Também podes importar um tema. Cria um ficheiro TXT com as palavras (uma por linha) e clica na opção \"Importar\"."),
     QStringLiteral(""),
@@ -42,8 +78,8 @@ const QStringList HelpText = {
     QStringLiteral("com a solução (numa página diferente). Para um novo tabuleiro do mesmo tema, basta clicar em Gerar."),
     QStringLiteral(" "),
     QStringLiteral("Um tabuleiro só pode ser gravado uma vez. O ficheiro é gravado na pasta que indicares. O nome é gerado automaticamente, tendo por base a data "),
-    QStringLiteral("(ano, mês, dia) e hora (em decimos de segundo) em que é gravado. Por exemplo: \"2023030153216.PDF\" corresponde a "),
-    QStringLiteral("20230301 (data: 2023/03/01) + 53216 (hora: 14:46:56)."),
+    QStringLiteral("(ano, mês, dia) e hora (em décimos de segundo) em que é gravado. Por exemplo: \"2023030153216.PDF\" corresponde a "),
+    QStringLiteral("20230301 (data: 2023/03/01) + 53216 (hora: 01:28:41.6)."),
     QStringLiteral(""),
     QStringLiteral("Ao selecionar um tema, são feitos diversos cálculos para preparar a sopa. Esta operação pode ser demorada, nomeadamente nos temas com muitas "),
     QStringLiteral("palavras (especialmente o tema \"Geral\")."),
@@ -156,7 +192,7 @@ void TestShellWindows::aboutWindowLayout_data()
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
     QTest::newRow("Label1") << "Label1" << QRect() << "Lumarro Sopa de Letras" << 19 << true;
-    QTest::newRow("btFechar") << "btFechar" << QRect(323, 421, 120, 32) << "Fechar" << 11 << false;
+    QTest::newRow("btFechar") << "btFechar" << QRect(323, 421, 120, 32) << "&Fechar" << 11 << false;
     QTest::newRow("Memo1") << "Memo1" << QRect(14, 33, 737, 378) << "" << 11 << false;
 }
 
@@ -199,7 +235,8 @@ void TestShellWindows::aboutWindowFrame()
     QCOMPARE(about.objectName(), QStringLiteral("frmSobre"));
     QCOMPARE(about.windowTitle(), QStringLiteral("Lumarro Sopa de Letras"));
     QCOMPARE(about.size(), QSize(765, 461));
-    QVERIFY(about.minimumSize() != about.maximumSize()); // the default resizable border
+    QCOMPARE(about.minimumSize(), about.maximumSize()); // laid out for its size: not resizable
+    QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!about.windowIcon().isNull());
     QVERIFY((about.geometry().center() - about.screen()->availableGeometry().center()).manhattanLength() <= 2);
@@ -248,7 +285,12 @@ void TestShellWindows::onlyFecharTakesTheFocus()
     TfrmSobre about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QVERIFY(!about.Memo1->isEnabled());
+    // Read as the window's text, not as a control that is off.
+    QVERIFY(about.Memo1->isEnabled());
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(about.Memo1);
+    QVERIFY(text);
+    QVERIFY(!text->state().disabled);
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Ajuda"));
     QVERIFY(about.Memo1->isReadOnly());
     QCOMPARE(about.Memo1->frameShape(), QFrame::NoFrame);
     QCOMPARE(about.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -297,7 +339,9 @@ void TestShellWindows::helpTextCannotBeSelectedOrScrolled()
     QVERIFY(!about.Memo1->textCursor().hasSelection());
     QCOMPARE(bar->value(), 0);
 
-    about.Memo1->setEnabled(true);
+    // The same gestures on an ordinary text box select and scroll.
+    about.Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    about.Memo1->viewport()->removeEventFilter(&about);
     dragAndWheel();
     QVERIFY(about.Memo1->textCursor().hasSelection());
     QVERIFY(bar->value() > 0);

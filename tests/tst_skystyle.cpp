@@ -7,6 +7,11 @@
 #include "shell/uSobre.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,6 +56,7 @@ private slots:
     void folderButtonShowsThreeDots();
     void focusedControlShowsAMark_data();
     void focusedControlShowsAMark();
+    void darkDesktopLeavesTextReadable();
 };
 
 void TestSkyStyle::initTestCase()
@@ -288,6 +294,91 @@ void TestSkyStyle::focusedControlShowsAMark()
         for (int x = 0; x < with.width(); ++x)
             changed += with.pixel(x, y) != without.pixel(x, y);
     QVERIFY2(changed >= 20, qPrintable(QStringLiteral("%1 pixels change").arg(changed)));
+}
+
+namespace {
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+void TestSkyStyle::darkDesktopLeavesTextReadable()
+{
+    // A dark desktop theme hands Qt a palette like this one before the
+    // program applies its style.
+    const QPalette before = QApplication::palette();
+    QPalette dark;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, QColor(0x24, 0x24, 0x24));
+        dark.setColor(group, QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(group, QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        dark.setColor(group, QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+        dark.setColor(group, QPalette::Button, QColor(0x30, 0x30, 0x30));
+        dark.setColor(group, QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(group, QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
+        dark.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    QApplication::setPalette(dark);
+    QVERIFY(VisualStyle::apply(QStringLiteral("Sky")));
+    form = std::make_unique<TForm1>(random, clock, *ui);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    using Pair = std::pair<QPalette::ColorRole, QPalette::ColorRole>;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (w->objectName() == QStringLiteral("pMsgLote"))
+            continue; // yellow on black, by design
+        // The colours each kind of control draws its text with.
+        QList<Pair> pairs;
+        if (qobject_cast<QAbstractButton *>(w))
+            pairs = {{QPalette::ButtonText, QPalette::Button}};
+        else if (qobject_cast<QLabel *>(w))
+            pairs = {{QPalette::WindowText, QPalette::Window}};
+        else if (qobject_cast<QAbstractScrollArea *>(w) || qobject_cast<QLineEdit *>(w) ||
+                 qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w))
+            pairs = {{QPalette::Text, QPalette::Base}, {QPalette::HighlightedText, QPalette::Highlight}};
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (const auto &[text, ground] : pairs) {
+                // A style-sheet gradient is drawn from its stops.
+                const QBrush brush = w->palette().brush(group, ground);
+                // A transparent ground shows the window behind it.
+                QList<QColor> grounds{brush.color().alpha() == 0 ? w->window()->palette().color(group, QPalette::Window)
+                                                                  : brush.color()};
+                if (brush.gradient()) {
+                    grounds.clear();
+                    for (const QGradientStop &stop : brush.gradient()->stops())
+                        grounds.append(stop.second);
+                }
+                double ratio = 21;
+                for (const QColor &g : grounds)
+                    ratio = std::min(ratio, contrast(w->palette().color(group, text), g));
+                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 %2/%3/%4: %5")
+                                                      .arg(w->objectName())
+                                                      .arg(int(group))
+                                                      .arg(int(text))
+                                                      .arg(int(ground))
+                                                      .arg(ratio)));
+            }
+    }
+    // The pupils' word list, as drawn: dark letters on its pale green.
+    auto *memo = qobject_cast<QPlainTextEdit *>(control(QStringLiteral("Memo3")));
+    memo->setPlainText(QStringLiteral("ABELHA\nBORBOLETA\n"));
+    const QImage shot = look(memo->viewport());
+    int darkest = 255;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 80; ++x)
+            darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+    QVERIFY2(darkest < 60, qPrintable(QString::number(darkest)));
+    QCOMPARE(shot.pixel(150, 80), QColor(230, 252, 241).rgb());
+    form.reset();
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(TestSkyStyle)

@@ -13,6 +13,7 @@ packages=(
   libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
   xdotool x11-utils imagemagick
+  at-spi2-core python3-pyatspi dbus qt6-gtk-platformtheme openbox
   appstream desktop-file-utils groff-base
 )
 

@@ -2,7 +2,7 @@
 
 #include "session/PuzzleParameters.h"
 #include "themes/ThemeCatalogue.h"
-#include "themes/WordListPreparation.h"
+#include "themes/ThemeFileDecoder.h"
 
 #include <limits>
 
@@ -141,7 +141,7 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
             }
             o.importFile = value;
         } else if (option == QStringLiteral("--name")) {
-            o.name = WordListPreparation::asciiUpper(value);
+            o.name = ThemeFileDecoder::themeName(value);
             nameGiven = true;
             if (o.name.trimmed().isEmpty()) {
                 parsed.error = QStringLiteral("O nome do tema (--name) não pode ficar vazio.");

@@ -23,7 +23,7 @@ public:
         Action action = Action::Run;
         int themeIndex = 0;          // built-in theme, 0..16; ignored with importFile
         QString importFile;          // a word file to import instead of a built-in theme
-        QString name;                // the imported theme's key, ASCII upper case; empty: from the file name
+        QString name;                // the imported theme's key, raised as the file's lines; empty: from the file name
         // The puzzle's parameters, in their ranges (PuzzleParameters).
         int columns = PuzzleParameters{}.columns;
         int rows = PuzzleParameters{}.rows;

@@ -11,6 +11,7 @@
 #include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
 #include "themes/WordListPreparation.h"
+#include "themes/ThemeSelection.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -62,7 +63,7 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
         const QString name = !options.name.isEmpty() ? options.name
                              : fromInput
                                  ? QString()
-                                 : WordListPreparation::asciiUpper(QFileInfo(options.importFile).completeBaseName());
+                                 : ThemeFileDecoder::themeName(QFileInfo(options.importFile).completeBaseName());
         if (fromInput && name.isEmpty()) {
             say(err, QStringLiteral("As palavras da entrada padrão não dão um nome ao tema; indique-o com --name."));
             return BadInput;

@@ -73,6 +73,22 @@ double textAdvance(cairo_t *cr, const QString &text)
     return textAdvance(cr, runsOf(cr, text));
 }
 
+// The text as it fits in `width`: whole when it fits, otherwise its start
+// with "…" put where the rest was cut (never inside a surrogate pair).
+QString fittedWithEllipsis(cairo_t *cr, const QString &text, double width)
+{
+    if (textAdvance(cr, text) <= width)
+        return text;
+    QString kept = text;
+    while (!kept.isEmpty()) {
+        kept.chop(kept.size() >= 2 && kept.back().isLowSurrogate() ? 2 : 1);
+        const QString candidate = kept.trimmed() + u'\u2026';
+        if (textAdvance(cr, candidate) <= width)
+            return candidate;
+    }
+    return QStringLiteral("\u2026");
+}
+
 // Draws one line of text inside the box, vertically centred on the current
 // face's metrics, clipped to it.
 void drawText(cairo_t *cr, const QString &text, double x, double y, double w, double h, Align align)
@@ -104,7 +120,8 @@ void drawText(cairo_t *cr, const QString &text, double x, double y, double w, do
 
 void drawBands(cairo_t *cr, const QString &header, const QString &footer, int pageNumber)
 {
-    // Header band 5..590 x 5..55 with inner margins of 5: the lines centred.
+    // Header band 5..590 x 5..55 with inner margins of 5: the lines centred,
+    // a line too long for the band cut at its end.
     cairo_set_font_face(cr, PdfFonts::arialBold());
     cairo_set_font_size(cr, HeaderFontSize);
     cairo_set_source_rgb(cr, Gray, Gray, Gray);
@@ -118,7 +135,7 @@ void drawBands(cairo_t *cr, const QString &header, const QString &footer, int pa
     const double innerHeight = 40;
     double y = innerTop + (innerHeight - lineHeight * double(lines.size())) / 2;
     for (const QString &line : lines) {
-        drawText(cr, line, 10, y, 575, lineHeight, Align::Centre);
+        drawText(cr, fittedWithEllipsis(cr, line, 575), 10, y, 575, lineHeight, Align::Centre);
         y += lineHeight;
     }
 

@@ -2,6 +2,7 @@
 
 #include "BatchSettings.h"
 #include "platform/SystemFonts.h"
+#include "platform/WheelNeedsFocus.h"
 #include "platform/WindowParts.h"
 #include "platform/WindowPlacement.h"
 #include "session/PuzzleParameters.h"
@@ -69,10 +70,14 @@ TfrmLote::TfrmLote(BatchSettings &settings, QWidget *parent) : QDialog(parent), 
     nMaxP->setFont(SystemFonts::tahoma(13));
     nMaxP->setRange(PuzzleParameters::WordCounts.min, PuzzleParameters::WordCounts.max);
     nMaxP->setValue(PuzzleParameters{}.words);
+    words->setBuddy(nMaxP);
+    nMaxP->setAccessibleName(QStringLiteral("Número máximo de palavras"));
+    (new WheelNeedsFocus(this))->install(nMaxP);
     ckNumPaAleat = new QCheckBox(QStringLiteral("Aleatório"), this);
     ckNumPaAleat->setObjectName(QStringLiteral("ckNumPaAleat"));
     ckNumPaAleat->setGeometry(367, 78, 97, 17);
     ckNumPaAleat->setFont(SystemFonts::tahoma(13));
+    ckNumPaAleat->setAccessibleName(QStringLiteral("Número de palavras aleatório"));
 
     WindowParts::bevel(this, 10, 121, 447, 112, "Bevel1");
     QStringList sizes;
@@ -83,9 +88,10 @@ TfrmLote::TfrmLote(BatchSettings &settings, QWidget *parent) : QDialog(parent), 
     ckTamTab->setObjectName(QStringLiteral("ckTamTab"));
     ckTamTab->setGeometry(334, 198, 97, 17);
     ckTamTab->setFont(SystemFonts::tahoma(13));
+    ckTamTab->setAccessibleName(QStringLiteral("Tamanho do tabuleiro aleatório"));
     ckTamTab->raise();
 
-    auto *gerar = new QPushButton(QStringLiteral("Gerar"), this);
+    auto *gerar = new QPushButton(QStringLiteral("&Gerar"), this);
     gerar->setObjectName(QStringLiteral("BitBtn1"));
     gerar->setGeometry(175, 246, 120, 36);
     gerar->setFont(SystemFonts::tahoma(13));
@@ -106,9 +112,17 @@ void TfrmLote::changeEvent(QEvent *event)
 void TfrmLote::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         WindowPlacement::centreOnScreen(this);
+        m_atOpening = m_settings;
+    }
     FormActivate();
+}
+
+void TfrmLote::reject()
+{
+    m_settings = m_atOpening;
+    QDialog::reject();
 }
 
 void TfrmLote::FormActivate()
@@ -161,9 +175,10 @@ void TfrmLote::BitBtn1Click()
         m_settings.batchsize = sizes.max - sizeIndex;
     m_settings.batchwords = nMaxP->value();
     m_settings.batchrandomwords = ckNumPaAleat->isChecked();
-    if (ckTamTab->isChecked()) {
+    // Written here as well as by the size items and the box: a window closed
+    // without "Gerar" puts back the switch as it was at opening.
+    m_settings.batchrandomsize = ckTamTab->isChecked();
+    if (m_settings.batchrandomsize)
         clearSelection(rTamTab);
-        m_settings.batchrandomsize = true;
-    }
     accept();
 }

@@ -1,6 +1,7 @@
 #include "platform/Artwork.h"
 #include "platform/DisplayStartGuard.h"
 #include "platform/QtTranslations.h"
+#include "platform/ScreenFit.h"
 #include "platform/SystemFonts.h"
 #include "platform/VisualStyle.h"
 #include "platform/WidgetInteraction.h"
@@ -20,6 +21,9 @@ int main(int argc, char *argv[])
     std::optional<DisplayStartGuard> withoutDisplay(std::in_place);
     QApplication app(argc, argv);
     withoutDisplay.reset();
+    // At a scale where the main window would not fit the screen, the program
+    // starts again at the largest scale that does, before it shows anything.
+    ScreenFit::restartToFit(TForm1::ClientSize, argv);
     SystemFonts::registerProgramFonts();
 
     // The splash first, painted at once: it stays up while the windows and

@@ -3,8 +3,11 @@
 #include "output/AuthorCredit.h"
 #include "output/uLote.h"
 #include "platform/Artwork.h"
+#include "platform/EnterClicksButton.h"
 #include "platform/Interaction.h"
+#include "platform/RulerAccessible.h"
 #include "platform/SystemFonts.h"
+#include "platform/WheelNeedsFocus.h"
 #include "platform/WindowParts.h"
 #include "platform/WindowPlacement.h"
 #include "themes/ImportReport.h"
@@ -14,6 +17,7 @@
 #include "themes/uImportar.h"
 #include "themes/uPalavras.h"
 #include "view/BoardCellDelegate.h"
+#include "view/BoardCellItem.h"
 #include "view/WordListEdit.h"
 #include "uSobre.h"
 
@@ -29,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -108,10 +113,14 @@ QTableWidget *ruler(QWidget *parent, const char *name, int rows, int columns)
     g->setEnabled(false);
     g->setFont(SystemFonts::tahoma(11, true));
     QPalette pal = g->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    // Maroon numbers on silver, in every state: the rulers are always disabled.
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Base, QColor(192, 192, 192));
+        pal.setColor(group, QPalette::Text, QColor(128, 0, 0));
+    }
     g->setPalette(pal);
     g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->setFocusPolicy(Qt::NoFocus);
     return g;
 }
 } // namespace
@@ -134,7 +143,7 @@ void TForm1::buildLayout()
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Lumarro Sopa de Letras"));
     setFont(SystemFonts::arial(13));
-    setFixedSize(894, 572);
+    setFixedSize(ClientSize);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -149,7 +158,7 @@ void TForm1::buildLayout()
     WindowParts::bevel(Panel1, 5, 162, 175, 80);
     WindowParts::bevel(Panel1, 5, 248, 175, 65);
 
-    label(Panel1, "Label10", QStringLiteral("Tema:"), 12, 20, SystemFonts::tahoma(13));
+    label(Panel1, "Label10", QStringLiteral("&Tema:"), 12, 20, SystemFonts::tahoma(13));
     sCat = place(new QComboBox(Panel1), "sCat", 12, 40, 160, 24);
     sCat->setFont(SystemFonts::tahoma(13));
     sCat->setEditable(true);
@@ -160,36 +169,35 @@ void TForm1::buildLayout()
     sCat->setCurrentIndex(0);
 
     label(Panel1, "Label5", QStringLiteral("Tabuleiro:"), 12, 78, SystemFonts::tahoma(13));
-    label(Panel1, "Label6", QStringLiteral("Horizontal"), 12, 100, SystemFonts::tahoma(13));
-    label(Panel1, "Label7", QStringLiteral("Vertical"), 80, 100, SystemFonts::tahoma(13));
+    label(Panel1, "Label6", QStringLiteral("&Horizontal"), 12, 100, SystemFonts::tahoma(13));
+    label(Panel1, "Label7", QStringLiteral("V&ertical"), 80, 100, SystemFonts::tahoma(13));
     // The settings' ranges and first values are the session's; showParameters() keeps them in step.
     const PuzzleParameters &settings = m_session.parameters();
     Hsizeedt = spin(Panel1, "Hsizeedt", 12, 122, PuzzleParameters::BoardSize, settings.columns);
     VSizeedt = spin(Panel1, "VSizeedt", 80, 122, PuzzleParameters::BoardSize, settings.rows);
 
     label(Panel1, "Label1", QStringLiteral("Tamanho da palavra:"), 12, 167, SystemFonts::tahoma(13));
-    label(Panel1, "Label3", QStringLiteral("Min"), 12, 187, SystemFonts::tahoma(13));
-    label(Panel1, "Label4", QStringLiteral("Max"), 80, 187, SystemFonts::tahoma(13));
+    label(Panel1, "Label3", QStringLiteral("&Min"), 12, 187, SystemFonts::tahoma(13));
+    label(Panel1, "Label4", QStringLiteral("Ma&x"), 80, 187, SystemFonts::tahoma(13));
     MinWordSize = spin(Panel1, "MinWordSize", 12, 205, PuzzleParameters::MinWordSizes, settings.minWordSize);
     MaxWordSize = spin(Panel1, "MaxWordSize", 80, 205, PuzzleParameters::MaxWordSizes, m_session.maxWordSize());
 
-    label(Panel1, "Label2", QStringLiteral("Número de palavras (Máx):"), 12, 254, SystemFonts::arial(13));
+    label(Panel1, "Label2", QStringLiteral("&Número de palavras (Máx):"), 12, 254, SystemFonts::arial(13));
     Maxwords = spin(Panel1, "Maxwords", 12, 276, PuzzleParameters::WordCounts, settings.words);
     CountLbl = place(new QLabel(QStringLiteral("00"), Panel1), "CountLbl", 80, 281, 50, 16);
     CountLbl->setFont(SystemFonts::tahoma(13));
     CountLbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    btSobre = button(Panel1, "btSobre", QStringLiteral("Sobre"), 14, 319, 150, 32);
+    btSobre = button(Panel1, "btSobre", QStringLiteral("S&obre"), 14, 319, 150, 32);
     btSobre->setCursor(Qt::PointingHandCursor);
-    bPDF = button(Panel1, "bPDF", QStringLiteral("Gravar"), 14, 355, 150, 32);
+    bPDF = button(Panel1, "bPDF", QStringLiteral("G&ravar"), 14, 355, 150, 32);
     bPDF->setCursor(Qt::PointingHandCursor);
     bPDF->setEnabled(false);
-    WordSearchBtn = button(Panel1, "WordSearchBtn", QStringLiteral("Gerar"), 14, 392, 150, 32);
-    bLote = button(Panel1, "bLote", QStringLiteral("Gerar Lote"), 14, 428, 150, 32);
-    btSair = button(Panel1, "btSair", QStringLiteral("Sair"), 14, 465, 150, 32);
+    WordSearchBtn = button(Panel1, "WordSearchBtn", QStringLiteral("&Gerar"), 14, 392, 150, 32);
+    bLote = button(Panel1, "bLote", QStringLiteral("Gerar &Lote"), 14, 428, 150, 32);
+    btSair = button(Panel1, "btSair", QStringLiteral("&Sair"), 14, 465, 150, 32);
 
     Memo3 = place(new WordListEdit(Panel1), "Memo3", 184, 3, 186, 496);
-    Memo3->setReadOnly(true);
     Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo3->viewport()->setCursor(Qt::PointingHandCursor);
@@ -207,11 +215,16 @@ void TForm1::buildLayout()
     sV->setGeometry(4, 32, 26, 465);
     BoardGrid = grid(Panel2, "BoardGrid", 20, 20);
     BoardGrid->move(32, 32);
+    // The cells tell assistive technology the board model's letters.
+    BoardGrid->setItemPrototype(new BoardCellItem(m_session.puzzle().board(), m_showdata));
+    for (int r = 0; r < BoardGrid->rowCount(); ++r)
+        for (int c = 0; c < BoardGrid->columnCount(); ++c)
+            BoardGrid->setItem(r, c, BoardGrid->itemPrototype()->clone());
     BoardGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     BoardGrid->setItemDelegate(new BoardCellDelegate(m_session.puzzle().board(), m_showdata, m_highlightmode, BoardGrid));
     BoardGrid->setFont(SystemFonts::tahoma(13));
 
-    label(Panel3, "Label8", QStringLiteral("Pasta para PDF:"), 5, 11, SystemFonts::tahoma(13));
+    label(Panel3, "Label8", QStringLiteral("&Pasta para PDF:"), 5, 11, SystemFonts::tahoma(13));
     bpSaida = button(Panel3, "bpSaida", QStringLiteral("..."), 102, 6, 25, 25);
     sEPasta = place(new QLineEdit(Panel3), "sEPasta", 133, 6, 564, 24);
     sEPasta->setFont(SystemFonts::tahoma(13));
@@ -243,7 +256,7 @@ void TForm1::buildLayout()
                              QStringLiteral("O tabuleiro com as casas tão grandes quanto a página permite, até 15 × 15"));
     m_saver.setWorksheet(WorksheetOptions{}, m_session.themes());
 
-    bImportar = button(this, "bImportar", QStringLiteral("Importar"), 100, 12, 75, 25);
+    bImportar = button(this, "bImportar", QStringLiteral("&Importar"), 100, 12, 75, 25);
     bImportar->raise();
 
     pCoz = place(new QLabel(this), "pCoz", 146, 101, 602, 340);
@@ -269,20 +282,7 @@ void TForm1::buildLayout()
     frmImportar = new TfrmImportar(m_interaction, this);
     frmPalavras = new TfrmPalavras(m_interaction, this);
 
-    setTabOrder(Hsizeedt, VSizeedt);
-    setTabOrder(VSizeedt, MinWordSize);
-    setTabOrder(MinWordSize, MaxWordSize);
-    setTabOrder(MaxWordSize, Maxwords);
-    setTabOrder(Maxwords, Memo3);
-    setTabOrder(Memo3, bPDF);
-    setTabOrder(bPDF, sCat);
-    setTabOrder(sCat, btSobre);
-    setTabOrder(btSobre, bLote);
-    setTabOrder(bLote, WordSearchBtn);
-    setTabOrder(WordSearchBtn, btSair);
-    setTabOrder(btSair, ckNome);
-    setTabOrder(ckNome, ckPistas);
-    setTabOrder(ckPistas, ckGrandes);
+    buildAccess();
 
     connect(sCat, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
@@ -302,6 +302,79 @@ void TForm1::buildLayout()
     connect(bpSaida, &QPushButton::clicked, this, [this] { bpSaidaClick(); });
     connect(Memo3, &WordListEdit::pressed, this, [this] { Memo3MouseDown(); });
     connect(Memo3, &WordListEdit::released, this, [this] { Memo3MouseUp(); });
+}
+
+void TForm1::buildAccess()
+{
+    // Tab goes down the settings column, along the commands, to the folder
+    // button, the word list and the board, each once; the board's arrows move
+    // among its cells and Tab leaves it.
+    const QList<QWidget *> chain{
+        sCat,    bImportar, Hsizeedt, VSizeedt, MinWordSize, MaxWordSize, Maxwords, // the settings
+        btSobre, bPDF,      WordSearchBtn, bLote, btSair, bpSaida,                  // the commands
+        ckNome,  ckPistas,  ckGrandes,                                              // page 1 of the PDF
+        Memo3,   BoardGrid,                                                         // the puzzle
+    };
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    BoardGrid->setTabKeyNavigation(false);
+    Memo3->setTabChangesFocus(true);
+
+    // Each label's mnemonic goes to its field, and its text names the field.
+    const std::pair<const char *, QWidget *> buddies[] = {
+        {"Label10", sCat},       {"Label6", Hsizeedt}, {"Label7", VSizeedt}, {"Label3", MinWordSize},
+        {"Label4", MaxWordSize}, {"Label2", Maxwords}, {"Label8", bpSaida},
+    };
+    for (const auto &[name, field] : buddies)
+        findChild<QLabel *>(QString::fromLatin1(name))->setBuddy(field);
+
+    const std::pair<QWidget *, QString> names[] = {
+        {sCat, QStringLiteral("Tema")},
+        {Hsizeedt, QStringLiteral("Colunas do tabuleiro")},
+        {VSizeedt, QStringLiteral("Linhas do tabuleiro")},
+        {MinWordSize, QStringLiteral("Tamanho mínimo da palavra")},
+        {MaxWordSize, QStringLiteral("Tamanho máximo da palavra")},
+        {Maxwords, QStringLiteral("Número máximo de palavras")},
+        {Memo3, QStringLiteral("Lista de palavras")},
+        {BoardGrid, QStringLiteral("Tabuleiro")},
+        {bpSaida, QStringLiteral("Escolher a pasta para PDF")},
+        {sEPasta, QStringLiteral("Pasta para PDF")},
+        {pCoz, QStringLiteral("A preparar o tema")},
+    };
+    for (const auto &[widget, name] : names)
+        widget->setAccessibleName(name);
+    bpSaida->setToolTip(bpSaida->accessibleName());
+    // The count is read as its number, described as what it counts.
+    CountLbl->setAccessibleDescription(QStringLiteral("Palavras colocadas"));
+    Memo3->setAccessibleDescription(QStringLiteral(
+        "Com as setas escolhe-se uma palavra; mantendo Espaço ou Enter premido, a palavra é destacada no tabuleiro."));
+    RulerAccessible::describe(sH, QStringLiteral("Numeração das colunas"));
+    RulerAccessible::describe(sV, QStringLiteral("Numeração das linhas"));
+
+    // The usual shortcuts of the three main commands, besides their mnemonics.
+    const std::pair<QKeyCombination, QPushButton *> shortcuts[] = {
+        {Qt::CTRL | Qt::Key_G, WordSearchBtn},
+        {Qt::CTRL | Qt::Key_S, bPDF},
+        {Qt::CTRL | Qt::Key_Q, btSair},
+    };
+    for (const auto &[keys, target] : shortcuts) {
+        auto *shortcut = new QShortcut(QKeySequence(keys), this);
+        connect(shortcut, &QShortcut::activated, target, &QPushButton::click);
+    }
+
+    auto *enter = new EnterClicksButton(this);
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->installEventFilter(enter);
+    auto *wheel = new WheelNeedsFocus(this);
+    for (QWidget *box : std::initializer_list<QWidget *>{sCat, Hsizeedt, VSizeedt, MinWordSize, MaxWordSize, Maxwords})
+        wheel->install(box);
+}
+
+void TForm1::disableGravar()
+{
+    if (focusWidget() == bPDF)
+        WordSearchBtn->setFocus(Qt::OtherFocusReason);
+    bPDF->setEnabled(false);
 }
 
 void TForm1::listenToDocument()
@@ -331,7 +404,7 @@ void TForm1::listenToDocument()
 
     // A refused theme leaves the puzzle on show, and "Gravar" with it.
     connect(&themes, &ThemeSelection::themeReady, this, [this] {
-        bPDF->setEnabled(false);
+        disableGravar();
         Memo3->clear();
         ckPistas->setEnabled(!busy() && m_session.themes().hasClues());
     });
@@ -348,6 +421,12 @@ void TForm1::listenToDocument()
         const QScreen *shownOn = screen();
         m_frameMs = shownOn && shownOn->refreshRate() > 1 ? qMax(1, qRound(1000.0 / shownOn->refreshRate())) : 16;
         m_showdata = true;
+    });
+    // A new board drops the puzzle: there is nothing left to save or to list.
+    connect(&puzzle, &Puzzle::boardReset, this, [this] {
+        disableGravar();
+        Memo3->clear();
+        CountLbl->setText(QStringLiteral("00"));
     });
     // The fill is shown as it happens. The window handles its events after
     // every laying of a word, but shows the count, the newly recorded words
@@ -700,7 +779,7 @@ void TForm1::fitGridToBoard()
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             if (r >= oldRows || c >= oldColumns)
-                BoardGrid->setItem(r, c, new QTableWidgetItem);
+                BoardGrid->setItem(r, c, BoardGrid->itemPrototype()->clone());
     FitGridToCells(BoardGrid);
     sH->resize(BoardGrid->width(), sH->height());
     sV->resize(sV->width(), BoardGrid->height());
@@ -789,7 +868,7 @@ void TForm1::settleThemeKey()
 bool TForm1::bpSaidaClick()
 {
     const std::optional<QString> folder =
-        m_interaction.chooseFolder(this, QStringLiteral("Seleciona a Pasta para os ficheios PDF"));
+        m_interaction.chooseFolder(this, QStringLiteral("Seleciona a Pasta para os ficheiros PDF"));
     if (!folder) {
         if (!m_folderchosen)
             m_interaction.message(this, QStringLiteral("Tens de indicar uma pasta para o ficheiro"));
@@ -835,7 +914,7 @@ void TForm1::bPDFClick()
     if (!path)
         return; // "Gravar" stays enabled so another folder can be tried
     m_interaction.message(this, QStringLiteral("Ficheiro gravado:\n") + *path);
-    bPDF->setEnabled(false);
+    disableGravar();
 }
 
 void TForm1::bLoteClick()
@@ -849,7 +928,11 @@ void TForm1::bLoteClick()
     } else {
         if (!frmLote)
             frmLote = new TfrmLote(m_batch, this);
+        frmLote->setResult(QDialog::Rejected);
         m_interaction.showModal(frmLote);
+        // Closed without its "Gerar" (Escape, the close box): nothing is made.
+        if (frmLote->result() != QDialog::Accepted)
+            return;
         pMsgLote->show();
         pMsgLote->raise();
         const bool finished = GenerateBatch();

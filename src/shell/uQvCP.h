@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 
@@ -46,6 +47,9 @@ class TForm1 : public QWidget
 {
     Q_OBJECT
 public:
+    // The fixed size of the window's client area, in device-independent pixels.
+    static constexpr QSize ClientSize{894, 572};
+
     TForm1(Random &random, Clock &clock, Interaction &interaction, QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -137,6 +141,12 @@ private:
     void applyParameters(const PuzzleParameters &parameters);
     // Shows the active theme in the theme box.
     void showThemeChoice();
+    // Keyboard and screen-reader access: the tab order, the mnemonics'
+    // buddies, the shortcuts, Enter on buttons and the accessible names.
+    void buildAccess();
+    // Disables "Gravar"; a focus on it moves to "Gerar" first, rather than
+    // on down the tab chain.
+    void disableGravar();
     void FitGridToCells(QTableWidget *grid);
     void writeRulers();
     // Sizes the board grid and rulers to the puzzle's board; done whenever

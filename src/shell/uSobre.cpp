@@ -1,8 +1,10 @@
 #include "uSobre.h"
 
 #include "platform/Artwork.h"
+#include "platform/EnterClicksButton.h"
 #include "platform/SystemFonts.h"
 #include "platform/WindowPlacement.h"
+#include "themes/ThemeCatalogue.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -31,17 +33,40 @@ QFont fittingLines(QFont font, const QStringList &lines, qreal width)
         font.setWordSpacing(-std::ceil(narrowing * 4) / 4); // in quarter pixels
     return font;
 }
+
+// "Animais (484) | Capitais (171) | ..." for the themes first..last, each
+// with the number of entries its list holds.
+QString themeCounts(int first, int last)
+{
+    QStringList parts;
+    const QStringList items = ThemeCatalogue::items();
+    for (int i = first; i <= last; ++i) {
+        QString name = items[i];
+        name.replace(u'/', QStringLiteral(" e ")); // "Frutas/Legumes" reads "Frutas e Legumes"
+        parts.append(QStringLiteral("%1 (%2)").arg(name).arg(ThemeCatalogue::entries(i).size()));
+    }
+    return parts.join(QStringLiteral(" | "));
+}
+
+qsizetype totalEntries()
+{
+    qsizetype total = 0;
+    for (int i = 0; i < ThemeCatalogue::Count; ++i)
+        total += ThemeCatalogue::entries(i).size();
+    return total;
+}
 } // namespace
 
 TfrmSobre::TfrmSobre(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmSobre"));
     setWindowTitle(QStringLiteral("Lumarro Sopa de Letras"));
     setWindowIcon(Artwork::programIcon());
     setFont(SystemFonts::tahoma(11));
-    resize(765, 461);
+    // The content is laid out for this size: the window cannot be resized.
+    setFixedSize(765, 461);
 
     Label1 = new QLabel(QStringLiteral("Lumarro Sopa de Letras"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -50,16 +75,17 @@ TfrmSobre::TfrmSobre(QWidget *parent)
     Label1->setFont(SystemFonts::tahoma(19, true));
     Label1->adjustSize();
 
-    btFechar = new QPushButton(QStringLiteral("Fechar"), this);
+    btFechar = new QPushButton(QStringLiteral("&Fechar"), this);
     btFechar->setObjectName(QStringLiteral("btFechar"));
     btFechar->setGeometry(323, 421, 120, 32);
     btFechar->setCursor(Qt::PointingHandCursor);
     btFechar->setAutoDefault(false);
+    btFechar->installEventFilter(new EnterClicksButton(this));
     connect(btFechar, &QPushButton::clicked, this, [this] { btFecharClick(); });
 
-    // Disabled, so the text can be neither focused, selected nor scrolled.
-    // Its disabled text stays dark and its back is the window's, so it
-    // reads as part of the window.
+    // The text can be neither focused, selected nor scrolled, yet the box is
+    // not disabled: assistive technology reads it as the window's text, not
+    // as a control that is off. Its back is the window's.
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(14, 33, 737, 378);
@@ -70,14 +96,16 @@ TfrmSobre::TfrmSobre(QWidget *parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->setContextMenuPolicy(Qt::NoContextMenu);
+    Memo1->setTextInteractionFlags(Qt::NoTextInteraction);
+    Memo1->viewport()->setCursor(Qt::ArrowCursor);
+    Memo1->viewport()->installEventFilter(this);
+    Memo1->setAccessibleName(QStringLiteral("Ajuda"));
     // One entry a line: on this platform's Tahoma the two longest entries
     // are a few pixels wider than the box and would wrap.
     const qreal textWidth = Memo1->width() - 2 * (Memo1->frameWidth() + Memo1->document()->documentMargin()) - 1;
     Memo1->setFont(fittingLines(font(), helpText(), textWidth));
     Memo1->setPlainText(helpText().join(u'\n'));
-    Memo1->setEnabled(false);
     QPalette pal = Memo1->palette();
-    pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::WindowText));
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         pal.setBrush(group, QPalette::Base, Qt::transparent);
     Memo1->setPalette(pal);
@@ -93,6 +121,13 @@ void TfrmSobre::showEvent(QShowEvent *event)
         WindowPlacement::centreOnScreen(this);
 }
 
+bool TfrmSobre::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Memo1->viewport() && event->type() == QEvent::Wheel)
+        return true; // the text does not scroll
+    return QDialog::eventFilter(watched, event);
+}
+
 void TfrmSobre::btFecharClick()
 {
     close();
@@ -102,11 +137,13 @@ QStringList TfrmSobre::helpText()
 {
     return {
         QStringLiteral("O objetivo deste programa consiste em gerar tabuleiros com palavras escondidas (Sopa de Letras). "),
-        QStringLiteral("As palavras são escolhidas aleatoriamente a partir do tema selacionado. "),
+        QStringLiteral("As palavras são escolhidas aleatoriamente a partir do tema selecionado. "),
         QStringLiteral(""),
-        QStringLiteral("Há 17 temas, com um total de 43611 palavras, distribuídas da seguinte forma:"),
-        QStringLiteral("Animais (483) | Capitais (170) | Cidades (802) | Desportos (126) | Elementos (117) | Estrelas (484) | Frutas e Legumes (373) | Localidades (398) "),
-        QStringLiteral("Nomes e Apelidos (3567) | Países (184) | Plantas (381) | Praias (483) | Rios (663) | Verbos (6128) | Adjetivos (3916) | Advérbios (3907) | Geral (21429)"),
+        QStringLiteral("Há %1 temas, com um total de %2 palavras, distribuídas da seguinte forma:")
+            .arg(ThemeCatalogue::Count)
+            .arg(totalEntries()),
+        themeCounts(0, 7) + u' ',
+        themeCounts(8, ThemeCatalogue::Count - 1),
         QStringLiteral(""),
         QStringLiteral("Também podes importar um tema. Cria um ficheiro TXT com as palavras (uma por linha) e clica na opção \"Importar\"."),
         QStringLiteral(""),
@@ -114,8 +151,8 @@ QStringList TfrmSobre::helpText()
         QStringLiteral("com a solução (numa página diferente). Para um novo tabuleiro do mesmo tema, basta clicar em Gerar."),
         QStringLiteral(" "),
         QStringLiteral("Um tabuleiro só pode ser gravado uma vez. O ficheiro é gravado na pasta que indicares. O nome é gerado automaticamente, tendo por base a data "),
-        QStringLiteral("(ano, mês, dia) e hora (em decimos de segundo) em que é gravado. Por exemplo: \"2023030153216.PDF\" corresponde a "),
-        QStringLiteral("20230301 (data: 2023/03/01) + 53216 (hora: 14:46:56)."),
+        QStringLiteral("(ano, mês, dia) e hora (em décimos de segundo) em que é gravado. Por exemplo: \"2023030153216.PDF\" corresponde a "),
+        QStringLiteral("20230301 (data: 2023/03/01) + 53216 (hora: 01:28:41.6)."),
         QStringLiteral(""),
         QStringLiteral("Ao selecionar um tema, são feitos diversos cálculos para preparar a sopa. Esta operação pode ser demorada, nomeadamente nos temas com muitas "),
         QStringLiteral("palavras (especialmente o tema \"Geral\")."),

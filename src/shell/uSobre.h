@@ -7,7 +7,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// The about window: the program's title and a fixed help text. Created once
+// The about window: the program's title and a help text, fixed but for the
+// number of words of each theme, counted from the lists. Created once
 // at start-up and kept hidden; "Sobre" shows it modally. The help text cannot
 // be focused, selected or scrolled: "Fechar" is its only control that takes
 // the focus.
@@ -30,4 +31,6 @@ public:
 protected:
     // Every opening is centred on the screen.
     void showEvent(QShowEvent *event) override;
+    // Keeps the wheel from scrolling the help text.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

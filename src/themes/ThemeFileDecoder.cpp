@@ -309,3 +309,10 @@ QString ThemeFileDecoder::upperKeepingLength(QStringView line)
     raiseInPlace(out);
     return out;
 }
+
+QString ThemeFileDecoder::themeName(const QString &typed)
+{
+    QString name = typed.normalized(QString::NormalizationForm_C);
+    raiseInPlace(name);
+    return name;
+}

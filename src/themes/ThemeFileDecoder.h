@@ -43,6 +43,10 @@ public:
     // characters whose upper case is longer (ß) stay, so the length never changes.
     static QString upperKeepingLength(QStringView line);
 
+    // The name typed for an imported theme, composed and raised as the
+    // file's lines are: "Frutas da época" becomes "FRUTAS DA ÉPOCA".
+    static QString themeName(const QString &typed);
+
 private:
     using SizeHint = std::function<void(qsizetype lines, qsizetype units)>;
     using LineSink = std::function<void(QString &line)>;

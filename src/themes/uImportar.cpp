@@ -3,7 +3,7 @@
 #include "platform/Interaction.h"
 #include "platform/SystemFonts.h"
 #include "platform/WindowPlacement.h"
-#include "themes/WordListPreparation.h"
+#include "themes/ThemeFileDecoder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +27,8 @@ TfrmImportar::TfrmImportar(Interaction &interaction, QWidget *parent)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(21, 46, 233, 24);
+    Label1->setBuddy(Edit1);
+    Edit1->setAccessibleName(QStringLiteral("Nome do tema"));
 
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -50,7 +52,7 @@ void TfrmImportar::FormActivate()
 
 void TfrmImportar::BitBtn1Click()
 {
-    m_importedname = WordListPreparation::asciiUpper(Edit1->text());
+    m_importedname = ThemeFileDecoder::themeName(Edit1->text());
     if (m_importedname.isEmpty()) {
         m_interaction.message(this, QStringLiteral("Indica o nome do tema"));
         Edit1->setFocus();

@@ -16,8 +16,8 @@ class TfrmImportar : public QDialog
 public:
     explicit TfrmImportar(Interaction &interaction, QWidget *parent = nullptr);
 
-    // The name given, ASCII upper case; empty from each opening until "OK"
-    // accepts a name.
+    // The name given, upper-cased as the file's lines are; empty from each
+    // opening until "OK" accepts a name.
     const QString &importedname() const { return m_importedname; }
 
     void FormActivate();

@@ -6,9 +6,11 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QStyle>
 
 const QColor BoardCellDelegate::NormalFill(255, 255, 255);
 const QColor BoardCellDelegate::HighlightFill(0, 255, 0);
+const QColor BoardCellDelegate::FocusFrame(0x1f, 0x5f, 0x9f);
 
 BoardCellDelegate::BoardCellDelegate(const Board &board, const bool &showdata, const bool &highlightmode,
                                      QObject *parent)
@@ -30,6 +32,14 @@ SystemFonts::CellFont BoardCellDelegate::letterFont(const QPainter *painter, boo
 void BoardCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     BoardGridDrawCell(painter, option.rect, index);
+    if (option.state & QStyle::State_HasFocus) {
+        // Two pixels inside the cell, clear of the letter's ink.
+        painter->save();
+        painter->setPen(QPen(FocusFrame, 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
 }
 
 void BoardCellDelegate::BoardGridDrawCell(QPainter *painter, const QRect &rect, const QModelIndex &index) const

@@ -8,7 +8,8 @@ class Board;
 
 // Paints the board cells. Normal style: the board model's letter centred on
 // white. Highlight style (while the highlight flag is set): the cell's own
-// text in bold on bright green. Selection and focus are never drawn.
+// text in bold on bright green. The selection is never drawn; the cell that
+// has the keyboard focus gets a frame, in either style.
 class BoardCellDelegate : public QStyledItemDelegate
 {
 public:
@@ -19,6 +20,7 @@ public:
 
     static const QColor NormalFill;
     static const QColor HighlightFill;
+    static const QColor FocusFrame;
 
 private:
     void BoardGridDrawCell(QPainter *painter, const QRect &rect, const QModelIndex &index) const;
