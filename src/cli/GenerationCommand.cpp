@@ -113,6 +113,7 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
         themes.shuffle();
         puzzle.generate(themes.Words().sequence(), settings);
 
+        QString written;
         if (!options.outDir.isEmpty()) {
             const PuzzleSaver::Result saved = saver.save(puzzle, options.outDir, themes.themekey());
             if (!saved.ok()) {
@@ -121,9 +122,10 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
                 say(err, SaveMessages::batchStopped(saved.error, k, options.count, options.outDir));
                 return WriteFailed;
             }
+            written = saved.path;
         }
         if (options.json) {
-            const QByteArray line = PuzzleJson::line(seed, themes.themekey(), puzzle);
+            const QByteArray line = PuzzleJson::line(seed, themes.themekey(), puzzle, written);
             // `out` is unbuffered: each line goes out whole before the next puzzle is made.
             if (out.write(line) != line.size()) {
                 if (progress)

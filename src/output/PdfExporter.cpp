@@ -255,13 +255,15 @@ QList<int> PdfExporter::rowPages(const PrintGrid &grid)
 }
 
 QByteArray PdfExporter::render(const PrintGrid &grid, const QString &header, const QString &footer,
-                               const QString &author)
+                               const QString &author, const QString &title)
 {
     QByteArray out;
     cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(appendToArray, &out, PageWidth, PageHeight);
     const QByteArray authorUtf8 = author.toUtf8();
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR, authorUtf8.constData());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, authorUtf8.constData());
+    if (!title.isEmpty())
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.toUtf8().constData());
     cairo_t *cr = cairo_create(surface);
 
     const QList<int> pages = rowPages(grid);

@@ -24,10 +24,10 @@ public:
     static constexpr double KeyMinCell = 10;
 
     // The header's lines are separated by "\r\n" or "\n". The author goes into
-    // the document's author and creator fields. Returns the PDF file's bytes,
-    // or an empty array when cairo fails.
+    // the document's author and creator fields, `title` (when not empty) into
+    // its title. Returns the PDF file's bytes, or an empty array when cairo fails.
     static QByteArray render(const PrintGrid &grid, const QString &header, const QString &footer,
-                             const QString &author);
+                             const QString &author, const QString &title = QString());
 
     // The page (0-based) on which each grid row is placed, for callers that
     // need to know the pagination.

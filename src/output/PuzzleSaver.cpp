@@ -48,7 +48,8 @@ PuzzleSaver::Result PuzzleSaver::save(const Puzzle &puzzle, const QString &folde
             QDir::toNativeSeparators(QDir(folder).filePath(m_lastfilename + QStringLiteral(".PDF")));
         const QString footer = m_lastfilename + QStringLiteral("  -  ") + authorCredit();
         const QString header = QStringLiteral("Lumarro Sopa de Letras\r\n") + themekey;
-        const QByteArray pdf = PdfExporter::render(m_sPDF, header, footer, authorCredit());
+        const QByteArray pdf = PdfExporter::render(m_sPDF, header, footer, authorCredit(),
+                                                   QStringLiteral("Sopa de Letras – ") + themekey);
         QString error;
         const SafeFileWriter::Result result =
             pdf.isEmpty() ? SafeFileWriter::Result::Failed : SafeFileWriter::writeNew(path, pdf, &error);
