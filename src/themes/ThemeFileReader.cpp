@@ -65,16 +65,13 @@ ThemeFileReader::Result ThemeFileReader::read(const QString &path)
         return {{}, failure(path, tooLarge())};
 
     Result result;
-    result.bytes.resize(qsizetype(info.st_size));
-    qsizetype filled = 0;
+    result.bytes.reserve(qsizetype(std::min<off_t>(info.st_size, MaxBytes)));
+    // Through a buffer of fixed size, never more than one byte past the
+    // limit: the fortified read() checks each call's length against the buffer.
+    char chunk[16 * 1024];
     for (;;) {
-        // A file that grew since fstat is read on, up to the limit.
-        if (filled == result.bytes.size()) {
-            if (filled > MaxBytes)
-                return {{}, failure(path, tooLarge())};
-            result.bytes.resize(std::min<qsizetype>(MaxBytes + 1, std::max<qsizetype>(filled * 2, 4096)));
-        }
-        const ssize_t got = ::read(file.fd, result.bytes.data() + filled, size_t(result.bytes.size() - filled));
+        const size_t wanted = size_t(std::min<qint64>(qint64(sizeof chunk), MaxBytes + 1 - result.bytes.size()));
+        const ssize_t got = ::read(file.fd, chunk, wanted);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -82,8 +79,10 @@ ThemeFileReader::Result ThemeFileReader::read(const QString &path)
         }
         if (got == 0)
             break;
-        filled += got;
+        // A file that grew since fstat is read on, up to the limit.
+        if (result.bytes.size() + got > MaxBytes)
+            return {{}, failure(path, tooLarge())};
+        result.bytes.append(chunk, qsizetype(got));
     }
-    result.bytes.truncate(filled);
     return result;
 }
