@@ -56,15 +56,18 @@ if(LUMARRO_SCREENSHOT_URL)
   string(CONCAT LUMARRO_METAINFO_SCREENSHOTS
     "  <screenshots>\n"
     "    <screenshot type=\"default\">\n"
-    "      <caption>A janela principal com uma sopa de letras gerada</caption>\n"
+    "      <caption>The main window with a generated puzzle</caption>\n"
+    "      <caption xml:lang=\"pt\">A janela principal com uma sopa de letras gerada</caption>\n"
     "      <image>${base}/main-window.png</image>\n"
     "    </screenshot>\n"
     "    <screenshot>\n"
-    "      <caption>Primeira página do PDF: o tabuleiro e a lista de palavras</caption>\n"
+    "      <caption>The PDF's first page: the board and the word list</caption>\n"
+    "      <caption xml:lang=\"pt\">Primeira página do PDF: o tabuleiro e a lista de palavras</caption>\n"
     "      <image>${base}/pdf-page-1.png</image>\n"
     "    </screenshot>\n"
     "    <screenshot>\n"
-    "      <caption>Segunda página do PDF: a solução</caption>\n"
+    "      <caption>The PDF's second page: the solution</caption>\n"
+    "      <caption xml:lang=\"pt\">Segunda página do PDF: a solução</caption>\n"
     "      <image>${base}/pdf-page-2.png</image>\n"
     "    </screenshot>\n"
     "  </screenshots>")
@@ -132,6 +135,11 @@ add_custom_target(lumarro-compressed-docs ALL DEPENDS ${LUMARRO_COMPRESSED})
 install(FILES "${PROJECT_SOURCE_DIR}/data/debian/copyright" "${PROJECT_SOURCE_DIR}/data/themes/SOURCES.md"
         DESTINATION "${LUMARRO_DOCDIR}")
 
+# bash-completion loads a command's completion from here the first time the
+# command is completed.
+install(FILES "${PROJECT_SOURCE_DIR}/data/completion/lumarro-gerar"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions")
+
 # The installed data files are well formed (the tools come from tools/setup.sh).
 find_program(LUMARRO_APPSTREAMCLI appstreamcli)
 find_program(LUMARRO_DESKTOP_FILE_VALIDATE desktop-file-validate)
@@ -150,7 +158,19 @@ if(LUMARRO_GROFF)
     add_test(NAME "man_page_formats:${page}"
              COMMAND "${LUMARRO_GROFF}" -K utf8 -man -ww -z -rLL=80n "${PROJECT_SOURCE_DIR}/data/man/${page}")
     set_tests_properties("man_page_formats:${page}" PROPERTIES FAIL_REGULAR_EXPRESSION ".")
+    # The footer's three fields (source, date, page) stay apart at 80 columns.
+    add_test(NAME "man_page_footer:${page}"
+             COMMAND sh -c "\"$0\" -K utf8 -man -Tutf8 -P-cbou -rLL=80n \"$1\" | grep . | tail -n 1"
+                     "${LUMARRO_GROFF}" "${PROJECT_SOURCE_DIR}/data/man/${page}")
+    set_tests_properties("man_page_footer:${page}" PROPERTIES
+      PASS_REGULAR_EXPRESSION "^Lumarro Sopa de Letras [0-9.]+  +[^ ]+( [^ ]+)*  +[A-Z-]+\\([1-9]\\)\n?$")
   endforeach()
+endif()
+find_program(LUMARRO_BASH bash)
+if(LUMARRO_BASH AND TARGET lumarro-gerar)
+  add_test(NAME bash_completion_completes
+           COMMAND "${LUMARRO_BASH}" "${PROJECT_SOURCE_DIR}/tests/check-completion.sh"
+                   "${PROJECT_SOURCE_DIR}/data/completion/lumarro-gerar" $<TARGET_FILE:lumarro-gerar>)
 endif()
 
 # cpack: a Debian package for Debian 12. The packages of the shared
@@ -178,9 +198,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation2, fontconfig")
+# Qt's catalogues put its own dialogs (the folder dialog) in Portuguese, as
+# the rest of the interface: without them those come up in English.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation2, fontconfig, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 # Fonts that draw, in the PDF, letters the main fonts lack (Greek, Hebrew,
 # Cyrillic, Chinese) of imported themes.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core, fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-wqy-microhei")
 include(CPack)

@@ -355,7 +355,7 @@ void TestDocument::documentOfOnePuzzleIsTheSavedFile()
     QVERIFY2(saved.ok(), qPrintable(saved.error));
     QFile file(saved.path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    PrintDocument document(authorCredit());
+    PrintDocument document(authorCredit(), PuzzleSaver::documentTitle(session.themes().themekey()));
     document.add(PrintDocument::layout(session.puzzle()), PuzzleSaver::header(session.themes().themekey()),
                  PuzzleSaver::footer(saver.lastfilename()));
     // Only the moment of rendering may differ.

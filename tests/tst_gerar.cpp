@@ -100,7 +100,7 @@ private:
     // the board by the independent checker. Words are checked to lie within
     // minLength..maxLength letters.
     static void checkPuzzleLine(const QByteArray &line, int columns, int rows, int maxWords, int minLength = 3,
-                                int maxLength = 20);
+                                int maxLength = 20, bool withFile = false);
 
 private slots:
     void init() { clock = FakeClock{}; }
@@ -114,6 +114,8 @@ private slots:
     void jsonLinesHoldCheckedPuzzles();
     void importedFileIsPreparedAsTheWindowDoes();
     void aSeedMakesThePuzzleAgain();
+    void aSeedReadBackMakesThePuzzleAgain_data();
+    void aSeedReadBackMakesThePuzzleAgain();
     void pdfsAreTheWindowsTwoPages();
     void badInputStopsBeforeAnyPuzzle_data();
     void badInputStopsBeforeAnyPuzzle();
@@ -144,6 +146,12 @@ void TestGerar::options_data()
     QTest::newRow("defaults") << QStringList{"--json"} << 0 << 20 << 20 << 3 << 0 << 30 << "" << 1;
     QTest::newRow("theme by item with accents")
         << QStringList{"--theme", "Advérbios", "--json"} << 15 << 20 << 20 << 3 << 0 << 30 << "" << 1;
+    QTest::newRow("theme key in capitals") << QStringList{"--theme", "PAÍSES", "--json"} << 9 << 20 << 20 << 3 << 0
+                                           << 30 << "" << 1;
+    QTest::newRow("theme without accent, any case")
+        << QStringList{"--theme", "Paises", "--json"} << 9 << 20 << 20 << 3 << 0 << 30 << "" << 1;
+    QTest::newRow("theme in lower case without accent")
+        << QStringList{"--theme", "adverbios", "--json"} << 15 << 20 << 20 << 3 << 0 << 30 << "" << 1;
     QTest::newRow("theme item with a slash")
         << QStringList{"--theme", "Frutas/Legumes", "--json"} << 6 << 20 << 20 << 3 << 0 << 30 << "" << 1;
     QTest::newRow("theme by index") << QStringList{"--theme=16", "--json"} << 16 << 20 << 20 << 3 << 0 << 30 << ""
@@ -155,6 +163,15 @@ void TestGerar::options_data()
         << QStringList{"--columns", "10", "--rows", "10", "--min", "3", "--max", "5", "--words", "1", "--count", "1",
                        "--seed", "0", "--out", "x"}
         << 0 << 10 << 10 << 3 << 5 << 1 << "0" << 1;
+    QTest::newRow("short options, a value joined to its letter")
+        << QStringList{"-t", "frutas/legumes", "-c", "12", "-r13", "-w", "9", "-s", "42", "-n", "2", "-j"} << 6 << 12
+        << 13 << 3 << 0 << 9 << "42" << 2;
+    QTest::newRow("unambiguous prefixes") << QStringList{"--col=11", "--ro", "12", "--see=3", "--js"} << 0 << 11 << 12
+                                          << 3 << 0 << 30 << "3" << 1;
+    QTest::newRow("options after a stray dash-dash end")
+        << QStringList{"--json", "--rows", "14", "--"} << 0 << 20 << 14 << 3 << 0 << 30 << "" << 1;
+    QTest::newRow("a value that starts with a dash is a value")
+        << QStringList{"--import", "-lista.txt", "--json"} << 0 << 20 << 20 << 3 << 0 << 30 << "" << 1;
     QTest::newRow("highest bounds") << QStringList{"--min=20", "--max=20", "--words=60", "--count=500",
                                                    "--seed=18446744073709551615", "--json", "--out=x"}
                                     << 0 << 20 << 20 << 20 << 20 << 60 << "18446744073709551615" << 500;
@@ -177,7 +194,7 @@ void TestGerar::options()
     QFETCH(QString, seed);
     QCOMPARE(o.seed ? QString::number(*o.seed) : QString(), seed);
     QTEST(o.count, "count");
-    QCOMPARE(o.json, args.contains("--json"));
+    QCOMPARE(o.json, args.contains("--json") || args.contains("--js") || args.contains("-j"));
 }
 
 void TestGerar::worksheetFlags_data()
@@ -209,8 +226,8 @@ void TestGerar::badOptions_data()
     QTest::addColumn<QString>("message"); // part of the Portuguese message
 
     QTest::newRow("no output") << QStringList{"--theme", "Geral"} << "--json, --out PASTA ou ambos";
-    QTest::newRow("theme in other case") << QStringList{"--theme", "animais", "--json"} << "Tema desconhecido: \"animais\"";
-    QTest::newRow("theme without accent") << QStringList{"--theme", "Adverbios", "--json"} << "Tema desconhecido";
+    QTest::newRow("theme unknown") << QStringList{"--theme", "Animal", "--json"} << "Tema desconhecido: \"Animal\"";
+    QTest::newRow("theme name cut short") << QStringList{"--theme", "Pais", "--json"} << "Tema desconhecido";
     QTest::newRow("theme index past the last") << QStringList{"--theme", "17", "--json"} << "Tema desconhecido";
     QTest::newRow("theme index negative") << QStringList{"--theme", "-1", "--json"} << "Tema desconhecido";
     QTest::newRow("columns below") << QStringList{"--columns", "9", "--json"} << "--columns: \"9\"";
@@ -227,12 +244,19 @@ void TestGerar::badOptions_data()
     QTest::newRow("seed past 64 bits") << QStringList{"--seed", "18446744073709551616", "--json"} << "--seed";
     QTest::newRow("count zero") << QStringList{"--count", "0", "--json"} << "--count";
     QTest::newRow("value missing") << QStringList{"--json", "--rows"} << "Falta o valor da opção --rows";
+    QTest::newRow("short value missing") << QStringList{"--json", "-r"} << "Falta o valor da opção -r.";
+    QTest::newRow("short value out of range") << QStringList{"-c", "9", "--json"} << "para -c: \"9\"";
+    QTest::newRow("ambiguous prefix") << QStringList{"--co", "12", "--json"} << "Opção ambígua: \"--co\"";
+    QTest::newRow("flag given a value") << QStringList{"--json=yes"} << "A opção --json não leva valor";
+    QTest::newRow("unknown short option") << QStringList{"-x", "--json"} << "Opção desconhecida: \"-x\"";
+    QTest::newRow("argument after dash-dash") << QStringList{"--json", "--", "--rows"} << "Opção desconhecida: \"--rows\"";
     QTest::newRow("unknown option") << QStringList{"--colunas", "12", "--json"} << "Opção desconhecida: \"--colunas\"";
     QTest::newRow("stray argument") << QStringList{"Animais", "--json"} << "Opção desconhecida";
     QTest::newRow("theme and import") << QStringList{"--theme", "Geral", "--import", "a.txt", "--json"} << "não os dois";
     QTest::newRow("name without import") << QStringList{"--name", "X", "--json"} << "só serve com --import";
     QTest::newRow("empty name") << QStringList{"--import", "a.txt", "--name", "", "--json"} << "não pode ficar vazio";
-    QTest::newRow("flag with a value") << QStringList{"--large=1", "--out", "x"} << "Opção desconhecida: \"--large=1\"";
+    QTest::newRow("flag with a value") << QStringList{"--large=1", "--out", "x"}
+                                       << "A opção --large não leva valor: \"--large=1\".";
 }
 
 void TestGerar::badOptions()
@@ -245,13 +269,14 @@ void TestGerar::badOptions()
 }
 
 void TestGerar::checkPuzzleLine(const QByteArray &line, int columns, int rows, int maxWords, int minLength,
-                                int maxLength)
+                                int maxLength, bool withFile)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     const QJsonObject o = doc.object();
-    QCOMPARE(o.keys().size(), 7);
+    QCOMPARE(o.keys().size(), withFile ? 9 : 8);
+    QVERIFY(o.value("seed").isString());
     QCOMPARE(o.value("columns").toInt(), columns);
     QCOMPARE(o.value("rows").toInt(), rows);
 
@@ -275,6 +300,8 @@ void TestGerar::checkPuzzleLine(const QByteArray &line, int columns, int rows, i
     QVERIFY(words.size() <= maxWords);
     const QJsonArray solutions = o.value("solutions").toArray();
     QCOMPARE(solutions.size(), words.size());
+    const QJsonArray placements = o.value("placements").toArray();
+    QCOMPARE(placements.size(), words.size());
 
     // Each solution line names the word on its row of "words", and the word
     // is read on the board from its start cell in its direction.
@@ -292,6 +319,13 @@ void TestGerar::checkPuzzleLine(const QByteArray &line, int columns, int rows, i
         QCOMPARE(PuzzleChecker::read(board, m.captured(2).toInt(), m.captured(3).toInt(), dx, dy,
                                      int(words[i].size())),
                  words[i]);
+        // The same placement as fields, without the text to take apart.
+        const QJsonObject p = placements[i].toObject();
+        QCOMPARE(p.keys().size(), 4);
+        QCOMPARE(p.value("word").toString(), words[i]);
+        QCOMPARE(p.value("column").toInt(), m.captured(2).toInt());
+        QCOMPARE(p.value("row").toInt(), m.captured(3).toInt());
+        QCOMPARE(p.value("direction").toString(), m.captured(4));
     }
 }
 
@@ -335,7 +369,7 @@ void TestGerar::jsonLinesHoldCheckedPuzzles()
     const quint64 seed = args[args.indexOf("--seed") + 1].toULongLong();
     for (int k = 0; k < count; ++k) {
         // The keys in the documented order, the seed of puzzle k being seed + k.
-        const QByteArray head = QStringLiteral("{\"seed\":%1,\"theme\":\"%2\",\"columns\":%3,\"rows\":%4,\"board\":[")
+        const QByteArray head = QStringLiteral("{\"seed\":\"%1\",\"theme\":\"%2\",\"columns\":%3,\"rows\":%4,\"board\":[")
                                     .arg(seed + quint64(k))
                                     .arg(theme)
                                     .arg(columns)
@@ -397,8 +431,27 @@ void TestGerar::aSeedMakesThePuzzleAgain()
     // Without --seed the clock's milliseconds are the seed, as in the window.
     const RunOutput clocked = run({"--json"});
     QVERIFY(clocked.out.startsWith(
-        QStringLiteral("{\"seed\":%1,").arg(clock.current.toMSecsSinceEpoch()).toUtf8()));
+        QStringLiteral("{\"seed\":\"%1\",").arg(clock.current.toMSecsSinceEpoch()).toUtf8()));
     QCOMPARE(clocked.out, run({"--json", "--seed", QString::number(clock.current.toMSecsSinceEpoch())}).out);
+}
+
+void TestGerar::aSeedReadBackMakesThePuzzleAgain_data()
+{
+    QTest::addColumn<QString>("seed");
+    QTest::newRow("0") << "0";
+    QTest::newRow("2^53 + 1, the first a double cannot hold") << "9007199254740993";
+    QTest::newRow("2^64 - 1") << "18446744073709551615";
+}
+
+void TestGerar::aSeedReadBackMakesThePuzzleAgain()
+{
+    // QJsonDocument holds numbers as doubles, as jq and JavaScript do: the
+    // seed read back through it, unchanged, makes the same puzzle.
+    QFETCH(QString, seed);
+    const RunOutput first = run({"--theme", "Geral", "--seed", seed, "--json"});
+    const QJsonValue read = QJsonDocument::fromJson(first.out).object().value("seed");
+    QCOMPARE(read.toString(), seed);
+    QCOMPARE(run({"--theme", "Geral", "--seed", read.toString(), "--json"}).out, first.out);
 }
 
 void TestGerar::pdfsAreTheWindowsTwoPages()
@@ -418,7 +471,10 @@ void TestGerar::pdfsAreTheWindowsTwoPages()
         const PdfReader pdf = PdfReader::readFile(dir.filePath(files[k]));
         QVERIFY(pdf.ok);
         QCOMPARE(pdf.pages.size(), 2);
+        checkPuzzleLine(puzzles[k], 15, 12, 25, 3, 20, true);
         const QJsonObject o = QJsonDocument::fromJson(puzzles[k]).object();
+        QCOMPARE(o.value("file").toString(), QDir(dir.path()).filePath(files[k]));
+        QCOMPARE(pdf.title, QStringLiteral("Sopa de Letras – GERAL"));
         QVERIFY(pdf.pages[0].contains(QStringLiteral("Lumarro Sopa de Letras")));
         QVERIFY(pdf.pages[0].contains(QStringLiteral("GERAL")));
         QVERIFY(pdf.pages[0].contains(QFileInfo(files[k]).completeBaseName()));
@@ -605,47 +661,67 @@ void TestGerar::progressOnlyWhenAsked()
 
 void TestGerar::theProgramsExitStatus_data()
 {
+    QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("stdoutFile"); // empty: read back; "closed pipe": a reader that stops at once
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");        // the start of standard output
     QTest::addColumn<QStringList>("err");    // parts of standard error; none: nothing there
 
-    QTest::newRow("puzzle") << QStringList{"--theme", "Geral", "--seed", "7", "--json"} << "" << 0
-                            << "{\"seed\":7,\"theme\":\"GERAL\"," << QStringList();
-    QTest::newRow("help") << QStringList{"--rows", "12", "--help", "--rows", "3"} << "" << 0 << "Utilização: lumarro-gerar"
-                          << QStringList();
-    QTest::newRow("version") << QStringList{"--version"} << "" << 0 << "lumarro-gerar (Lumarro Sopa de Letras) "
+    const QString gerar = QStringLiteral(LUMARRO_GERAR_PATH);
+    const QString window = QStringLiteral(LUMARRO_WINDOW_PATH);
+    const QString version = QStringLiteral(LUMARRO_VERSION);
+    QTest::newRow("puzzle") << gerar << QStringList{"--theme", "Geral", "--seed", "7", "--json"} << "" << 0
+                            << "{\"seed\":\"7\",\"theme\":\"GERAL\"," << QStringList();
+    QTest::newRow("help") << gerar << QStringList{"--rows", "12", "--help", "--rows", "3"} << "" << 0
+                          << "Utilização: lumarro-gerar" << QStringList();
+    QTest::newRow("version") << gerar << QStringList{"--version"} << "" << 0
+                             << "lumarro-gerar (Lumarro Sopa de Letras) " + version +
+                                    "\nCopyright (C) 2026 Equipa Lumarro\nLicença GPLv3+"
                              << QStringList();
-    QTest::newRow("bad option") << QStringList{"--rows", "3", "--json"} << "" << 2 << ""
+    QTest::newRow("bad option") << gerar << QStringList{"--rows", "3", "--json"} << "" << 2 << ""
                                 << QStringList{"lumarro-gerar: Valor inválido para --rows"};
-    QTest::newRow("missing folder") << QStringList{"--out", "/nao/existe"} << "" << 2 << ""
+    QTest::newRow("missing folder") << gerar << QStringList{"--out", "/nao/existe"} << "" << 2 << ""
                                     << QStringList{"/nao/existe: A pasta não existe."};
-    QTest::newRow("full disk") << QStringList{"--seed", "1", "--count", "2", "--json"} << "/dev/full" << 1 << ""
+    QTest::newRow("full disk") << gerar << QStringList{"--seed", "1", "--count", "2", "--json"} << "/dev/full" << 1
+                               << ""
                                << QStringList{"saída padrão: não há espaço livre no disco.",
                                               "Nenhuma sopa foi escrita por inteiro (0 de 2)"};
-    QTest::newRow("reader gone") << QStringList{"--seed", "1", "--count", "2000", "--json"} << "closed pipe" << 1 << ""
-                                 << QStringList{"saída padrão: o programa que a lia já a fechou."};
+    QTest::newRow("reader gone") << gerar << QStringList{"--seed", "1", "--count", "2000", "--json"} << "closed pipe"
+                                 << 1 << "" << QStringList{"saída padrão: o programa que a lia já a fechou."};
+    // The window answers these two without a display.
+    QTest::newRow("window help") << window << QStringList{"--help"} << "" << 0
+                                 << "Utilização: lumarro-sopa-de-letras" << QStringList();
+    QTest::newRow("window version") << window << QStringList{"-V"} << "" << 0
+                                    << "lumarro-sopa-de-letras (Lumarro Sopa de Letras) " + version +
+                                           "\nCopyright (C) 2026 Equipa Lumarro\nLicença GPLv3+"
+                                    << QStringList();
+    QTest::newRow("window help to a full disk") << window << QStringList{"-h"} << "/dev/full" << 1 << ""
+                                                << QStringList();
 }
 
 void TestGerar::theProgramsExitStatus()
 {
+    QFETCH(QString, program);
     QFETCH(QStringList, args);
     QFETCH(QString, stdoutFile);
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QStringList, err);
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(display));
+    p.setProcessEnvironment(env);
     if (stdoutFile == QStringLiteral("closed pipe")) {
         // The shell ignores SIGPIPE for the program, as many callers do, so
         // the write fails with EPIPE instead of ending the program unseen.
-        p.start(QStringLiteral("bash"), QStringList{"-c", "set -o pipefail; trap '' PIPE; \"$0\" \"$@\" | head -c 1 >/dev/null",
-                                                    QStringLiteral(LUMARRO_GERAR_PATH)} +
-                                            args);
+        p.start(QStringLiteral("bash"),
+                QStringList{"-c", "set -o pipefail; trap '' PIPE; \"$0\" \"$@\" | head -c 1 >/dev/null", program} + args);
     } else {
         if (!stdoutFile.isEmpty())
             p.setStandardOutputFile(stdoutFile);
-        p.start(QStringLiteral(LUMARRO_GERAR_PATH), args);
+        p.start(program, args);
     }
     QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);

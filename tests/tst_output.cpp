@@ -4,6 +4,7 @@
 #include "FakeClock.h"
 #include "engine/SystemClock.h"
 #include "engine/SystemErrorText.h"
+#include "output/FontFiles.h"
 #include "engine/TUsed.h"
 #include "output/SafeFileWriter.h"
 #include "output/SaveNameSequence.h"
@@ -129,6 +130,9 @@ private slots:
     void namesWaitBoundedWhateverTheClockDoesBetweenReadings();
     void systemClockDoesNotSleepForANegativeWait();
     void pdfDrawsLettersTheMainFontLacks();
+    void fontFilesByFamilyName_data();
+    void fontFilesByFamilyName();
+    void pdfEmbedsTheFacesItNames();
     void answerKeyOnTheSolutionPage_data();
     void answerKeyOnTheSolutionPage();
 };
@@ -791,6 +795,59 @@ void TestOutput::answerKeyOnTheSolutionPage()
                      qPrintable(QStringLiteral("cell %1,%2 in a word %3, darkest %4").arg(x).arg(y).arg(inWord).arg(darkest)));
         }
     }
+}
+
+
+void TestOutput::fontFilesByFamilyName_data()
+{
+    // On Debian 12 with the packages of tools/setup.sh: Liberation Sans in
+    // fontconfig's folders, Wine's Tahoma outside them, no Arial.
+    QTest::addColumn<QList<QByteArray>>("families");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QByteArray>("shipped");
+    QTest::addColumn<QString>("fileName"); // of the file found; empty: none
+    QTest::addColumn<bool>("fromFontconfig");
+
+    const QByteArray tahoma = "/usr/share/wine/fonts/tahoma.ttf";
+    const QByteArray nowhere = "/nao/existe/fonte.ttf";
+    QTest::newRow("family fontconfig holds") << QList<QByteArray>{"Liberation Sans"} << false << nowhere
+                                             << "LiberationSans-Regular.ttf" << true;
+    QTest::newRow("its bold face") << QList<QByteArray>{"liberation sans"} << true << nowhere
+                                   << "LiberationSans-Bold.ttf" << true;
+    QTest::newRow("a missing family gives way to the next")
+        << QList<QByteArray>{"Arial", "Liberation Sans"} << true << nowhere << "LiberationSans-Bold.ttf" << true;
+    QTest::newRow("fontconfig's substitute is not the family") << QList<QByteArray>{"Tahoma"} << false << tahoma
+                                                               << "tahoma.ttf" << false;
+    QTest::newRow("found nowhere") << QList<QByteArray>{"Tahoma"} << false << nowhere << "" << false;
+}
+
+void TestOutput::fontFilesByFamilyName()
+{
+    QFETCH(QList<QByteArray>, families);
+    QFETCH(bool, bold);
+    QFETCH(QByteArray, shipped);
+    QFETCH(QString, fileName);
+    QFETCH(bool, fromFontconfig);
+    const FontFiles::Face face = FontFiles::find(families, bold, shipped);
+    QCOMPARE(QFileInfo(QString::fromLocal8Bit(face.path)).fileName(), fileName);
+    QCOMPARE(face.fromFontconfig, fromFontconfig);
+    if (!fromFontconfig && !fileName.isEmpty())
+        QCOMPARE(face.path, shipped);
+}
+
+void TestOutput::pdfEmbedsTheFacesItNames()
+{
+    PrintGrid g;
+    PrintLayout::FillPrintGrid(g, inputFor(12, 10, 8));
+    const PdfReader r = PdfReader::read(PdfExporter::render(g, QStringLiteral("Lumarro Sopa de Letras\r\nGERAL"),
+                                                            QStringLiteral("F"), QStringLiteral("X")));
+    QVERIFY(r.ok);
+    QStringList faces; // without the subset's prefix "ABCDEF+"
+    for (const QString &name : r.fontNames)
+        faces << name.mid(name.indexOf(u'+') + 1);
+    faces.sort();
+    faces.removeDuplicates();
+    QCOMPARE(faces, (QStringList{"LiberationSans", "LiberationSans-Bold", "WineTahoma"}));
 }
 
 QTEST_GUILESS_MAIN(TestOutput)

@@ -44,14 +44,18 @@ public:
         bool ok() const { return error.isEmpty(); }
     };
 
-    // Reads the arguments after the program name. Every option takes its
-    // value as the next argument or after "=" ("--rows 12", "--rows=12").
+    // Reads the arguments after the program name, as GNU's getopt_long does:
+    // a value as the next argument or after "=" ("--rows 12", "--rows=12"),
+    // a short option's also joined to its letter ("-r12"), long names cut
+    // short while unambiguous ("--col"), "--" ending the options. Not
+    // reentrant: getopt keeps its state in globals.
     static Parsed parse(const QStringList &arguments);
 
     // The Portuguese help text printed by --help.
     static QString helpText();
 
-    // A built-in theme named by its item as shown in the window ("Animais",
-    // "Frutas/Legumes") or by its index 0..16; nothing when there is none.
+    // A built-in theme named by its item as shown in the window ("Países",
+    // "Frutas/Legumes") or by its key ("PAÍSES"), in any case, with or without
+    // accents ("paises"), or by its index 0..16; nothing when there is none.
     static std::optional<int> themeIndex(const QString &nameOrIndex);
 };

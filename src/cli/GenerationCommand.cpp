@@ -133,6 +133,7 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
         const std::uint64_t seed = firstSeed + std::uint64_t(k); // wraps past 2^64 - 1
         session.generateFromSeed(seed);
 
+        QString written;
         if (!options.outDir.isEmpty()) {
             const PuzzleSaver::Result saved = saver.save(puzzle, options.outDir, themekey);
             if (!saved.ok()) {
@@ -141,9 +142,10 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
                 say(err, SaveMessages::batchStopped(saved.error, k, options.count, options.outDir));
                 return WriteFailed;
             }
+            written = saved.path;
         }
         if (options.json) {
-            const QByteArray line = PuzzleJson::line(seed, themekey, puzzle);
+            const QByteArray line = PuzzleJson::line(seed, themekey, puzzle, written);
             // `out` is unbuffered: each line goes out whole before the next puzzle is made.
             if (out.write(line) != line.size()) {
                 if (progress)

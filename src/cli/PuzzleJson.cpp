@@ -1,6 +1,7 @@
 #include "PuzzleJson.h"
 
 #include "engine/Puzzle.h"
+#include "engine/TDir.h"
 #include "view/SolutionTables.h"
 
 namespace {
@@ -53,7 +54,7 @@ QString PuzzleJson::quoted(const QString &text)
     return out;
 }
 
-QByteArray PuzzleJson::line(std::uint64_t seed, const QString &themekey, const Puzzle &puzzle)
+QByteArray PuzzleJson::line(std::uint64_t seed, const QString &themekey, const Puzzle &puzzle, const QString &file)
 {
     const Board &board = puzzle.board();
     QStringList rows;
@@ -71,7 +72,8 @@ QByteArray PuzzleJson::line(std::uint64_t seed, const QString &themekey, const P
     const QStringList solutions = tables.sgSol().mid(0, puzzle.wordcount());
 
     QString out;
-    out += QStringLiteral("{\"seed\":") + QString::number(seed);
+    // A string: readers that hold numbers as doubles lose seeds past 2^53.
+    out += QStringLiteral("{\"seed\":\"") + QString::number(seed) + u'"';
     out += QStringLiteral(",\"theme\":") + quoted(themekey);
     out += QStringLiteral(",\"columns\":") + QString::number(board.hsize());
     out += QStringLiteral(",\"rows\":") + QString::number(board.vsize());
@@ -81,6 +83,19 @@ QByteArray PuzzleJson::line(std::uint64_t seed, const QString &themekey, const P
     appendList(out, puzzle.wordList());
     out += QStringLiteral(",\"solutions\":");
     appendList(out, solutions);
+    out += QStringLiteral(",\"placements\":[");
+    const QList<TUsed> &placed = puzzle.result().usedwords;
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        const TUsed &u = placed[i];
+        out += QStringLiteral("%1{\"word\":%2,\"column\":%3,\"row\":%4,\"direction\":%5}")
+                   .arg(i > 0 ? QStringLiteral(",") : QString(), quoted(u.word))
+                   .arg(u.start.x())
+                   .arg(u.start.y())
+                   .arg(quoted(directionAbbreviation(u.direction)));
+    }
+    out += u']';
+    if (!file.isEmpty())
+        out += QStringLiteral(",\"file\":") + quoted(file);
     out += QStringLiteral("}\n");
     return out.toUtf8();
 }

@@ -2,6 +2,7 @@
 #include "DescriptorOutput.h"
 #include "GenerationCommand.h"
 #include "engine/SystemClock.h"
+#include "output/VersionNotice.h"
 
 #include <QCoreApplication>
 
@@ -35,9 +36,7 @@ int main(int argc, char *argv[])
         return out.write(CommandLine::helpText().toUtf8()) < 0 ? GenerationCommand::WriteFailed
                                                                : GenerationCommand::Success;
     case CommandLine::Action::Version:
-        return out.write(QStringLiteral("lumarro-gerar (Lumarro Sopa de Letras) %1\n")
-                             .arg(QCoreApplication::applicationVersion())
-                             .toUtf8()) < 0
+        return out.write(VersionNotice::text(QStringLiteral("lumarro-gerar")).toUtf8()) < 0
                    ? GenerationCommand::WriteFailed
                    : GenerationCommand::Success;
     case CommandLine::Action::Run:

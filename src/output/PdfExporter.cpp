@@ -482,21 +482,23 @@ void drawGridPage(cairo_t *cr, const PrintPage &page)
 } // namespace
 
 QByteArray PdfExporter::render(const PrintGrid &grid, const QString &header, const QString &footer,
-                               const QString &author)
+                               const QString &author, const QString &title)
 {
     QList<PrintPage> pages;
     for (int i = 0; i < pageCount(grid); ++i)
         pages.append(PrintPage{&grid, i, header, footer});
-    return renderPages(pages, author);
+    return renderPages(pages, author, title);
 }
 
-QByteArray PdfExporter::renderPages(const QList<PrintPage> &pages, const QString &author)
+QByteArray PdfExporter::renderPages(const QList<PrintPage> &pages, const QString &author, const QString &title)
 {
     QByteArray out;
     cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(appendToArray, &out, PageWidth, PageHeight);
     const QByteArray authorUtf8 = author.toUtf8();
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR, authorUtf8.constData());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, authorUtf8.constData());
+    if (!title.isEmpty())
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.toUtf8().constData());
     cairo_t *cr = cairo_create(surface);
     for (const PrintPage &page : pages) {
         drawGridPage(cr, page);

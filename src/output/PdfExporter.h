@@ -27,13 +27,14 @@ public:
     static constexpr double KeyMinCell = 10;
 
     // The header's lines are separated by "\r\n" or "\n". The author goes into
-    // the document's author and creator fields. Returns the PDF file's bytes,
-    // or an empty array when cairo fails.
+    // the document's author and creator fields, `title` (when not empty) into
+    // its title. Returns the PDF file's bytes, or an empty array when cairo fails.
     static QByteArray render(const PrintGrid &grid, const QString &header, const QString &footer,
-                             const QString &author);
+                             const QString &author, const QString &title = QString());
     // One document of the given pages in the given order, each drawn as
     // render() draws that page of its grid. Empty when cairo fails.
-    static QByteArray renderPages(const QList<PrintPage> &pages, const QString &author);
+    static QByteArray renderPages(const QList<PrintPage> &pages, const QString &author,
+                                  const QString &title = QString());
 
     // The number of pages the grid's rows take.
     static int pageCount(const PrintGrid &grid) { return rowPages(grid).back() + 1; }

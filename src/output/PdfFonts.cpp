@@ -1,5 +1,7 @@
 #include "PdfFonts.h"
 
+#include "FontFiles.h"
+
 #include <QByteArray>
 #include <QHash>
 
@@ -49,10 +51,12 @@ cairo_font_face_t *loadFile(const char *path, int index, bool bold)
     return cf;
 }
 
-cairo_font_face_t *load(const char *path, bool bold)
+cairo_font_face_t *load(const QList<QByteArray> &families, const char *shippedPath, bool bold)
 {
-    if (cairo_font_face_t *cf = loadFile(path, 0, bold))
-        return cf;
+    const FontFiles::Face file = FontFiles::find(families, bold, shippedPath);
+    if (!file.path.isEmpty())
+        if (cairo_font_face_t *cf = loadFile(file.path.constData(), file.index, bold))
+            return cf;
     return cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL,
                                       bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
 }
@@ -105,19 +109,22 @@ cairo_font_face_t *findFallback(char32_t c, bool bold)
 
 cairo_font_face_t *PdfFonts::tahoma()
 {
-    static cairo_font_face_t *face = load("/usr/share/wine/fonts/tahoma.ttf", false);
+    static cairo_font_face_t *face = load({"Tahoma"}, "/usr/share/wine/fonts/tahoma.ttf", false);
     return face;
 }
 
+// Arial itself where it is installed, otherwise Liberation Sans, made to its measures.
 cairo_font_face_t *PdfFonts::arial()
 {
-    static cairo_font_face_t *face = load("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", false);
+    static cairo_font_face_t *face = load({"Arial", "Liberation Sans"},
+                                          "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", false);
     return face;
 }
 
 cairo_font_face_t *PdfFonts::arialBold()
 {
-    static cairo_font_face_t *face = load("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", true);
+    static cairo_font_face_t *face = load({"Arial", "Liberation Sans"},
+                                          "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", true);
     return face;
 }
 

@@ -2,10 +2,11 @@
 
 #include <cairo.h>
 
-// The faces the printed page uses, loaded straight from their font files so
-// the PDF never depends on font matching: Tahoma (Debian's fonts-wine) for
-// the cells, Arial (served by Liberation Sans) for header, footer and page
-// number. A face whose file is missing falls back to cairo's sans face.
+// The faces the printed page uses, each loaded from the one file that
+// FontFiles finds for its family name, so the PDF never depends on cairo's
+// font matching: Tahoma (Debian's fonts-wine) for the cells, Arial (or
+// Liberation Sans, made to its measures) for header, footer and page
+// number. A face found nowhere falls back to cairo's sans face.
 // Letters a face lacks (Greek, Hebrew, Chinese...) are drawn from another
 // installed font that has them, found with fontconfig.
 // Faces are created once and live for the whole run; not thread-safe.

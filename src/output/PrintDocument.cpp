@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-PrintDocument::PrintDocument(QString author) : m_author(std::move(author))
+PrintDocument::PrintDocument(QString author, QString title) : m_author(std::move(author)), m_title(std::move(title))
 {
 }
 
@@ -63,5 +63,5 @@ QList<PrintPage> PrintDocument::pages(PageOrder order) const
 
 QByteArray PrintDocument::render(PageOrder order) const
 {
-    return PdfExporter::renderPages(pages(order), m_author);
+    return PdfExporter::renderPages(pages(order), m_author, m_title);
 }

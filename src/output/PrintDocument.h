@@ -23,8 +23,9 @@ public:
         PageByPage,     // the first page of every puzzle, then the second of every puzzle, and so on
     };
 
-    // `author` goes into the document's author and creator fields.
-    explicit PrintDocument(QString author);
+    // `author` goes into the document's author and creator fields, `title`
+    // (when not empty) into its title.
+    explicit PrintDocument(QString author, QString title = QString());
 
     // The print grid of a puzzle: the numbered board, the word list, the
     // sorted solution lines and the answer key, page 1 as `worksheet` asks;
@@ -53,5 +54,6 @@ private:
     };
 
     QString m_author;
+    QString m_title;
     QList<Laid> m_puzzles;
 };

@@ -38,6 +38,11 @@ QString PuzzleSaver::header(const QString &themekey)
     return QStringLiteral("Lumarro Sopa de Letras\r\n") + themekey;
 }
 
+QString PuzzleSaver::documentTitle(const QString &themekey)
+{
+    return QStringLiteral("Sopa de Letras – ") + themekey;
+}
+
 QString PuzzleSaver::footer(const QString &filename)
 {
     return filename + QStringLiteral("  -  ") + authorCredit();
@@ -47,7 +52,7 @@ PuzzleSaver::Result PuzzleSaver::save(const Puzzle &puzzle, const QString &folde
 {
     FillPrintGrid(puzzle);
     return saveDocument(folder, [this, &themekey](const QString &filename) {
-        PrintDocument document(authorCredit());
+        PrintDocument document(authorCredit(), documentTitle(themekey));
         document.add(m_sPDF, header(themekey), footer(filename));
         return document;
     });

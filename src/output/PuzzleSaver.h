@@ -53,6 +53,8 @@ public:
     // The page header of a puzzle of the theme, and the footer of a file of that name.
     static QString header(const QString &themekey);
     static QString footer(const QString &filename);
+    // The PDF document's title for a theme.
+    static QString documentTitle(const QString &themekey);
 
     const PrintGrid &sPDF() const { return m_sPDF; }
     const QString &lastfilename() const { return m_lastfilename; }

@@ -1,5 +1,7 @@
 #include "SystemFonts.h"
 
+#include "output/FontFiles.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QRawFont>
@@ -10,10 +12,15 @@
 
 bool SystemFonts::registerProgramFonts()
 {
-    // Only the regular face: the bold file of this Tahoma draws at regular
-    // weight at the small sizes the windows use. Without it, bold Tahoma is
-    // emboldened from the regular face and keeps its metrics.
-    return QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")) >= 0;
+    // A Tahoma that fontconfig knows is in Qt's font list already. Otherwise
+    // the shipped file's regular face only: the bold file of Wine's Tahoma
+    // draws at regular weight at the small sizes the windows use. Without
+    // it, bold Tahoma is emboldened from the regular face and keeps its metrics.
+    const FontFiles::Face tahoma = FontFiles::find({"Tahoma"}, false, "/usr/share/wine/fonts/tahoma.ttf");
+    if (tahoma.fromFontconfig)
+        return true;
+    return !tahoma.path.isEmpty() &&
+           QFontDatabase::addApplicationFont(QString::fromLocal8Bit(tahoma.path)) >= 0;
 }
 
 namespace {

@@ -2,9 +2,10 @@
 
 #include <QFont>
 
-// Makes the faces the window names available: Debian's fonts-wine ships a
-// "Tahoma" outside fontconfig's folders, so the program registers it itself.
-// Arial is served by Liberation Sans through fontconfig's aliases.
+// Makes the faces the window names available: a Tahoma that fontconfig
+// does not know (Debian's fonts-wine ships one outside its folders) is
+// registered from its file. Arial is Arial, or Liberation Sans through
+// fontconfig's aliases.
 class SystemFonts
 {
 public:

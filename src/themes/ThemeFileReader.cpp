@@ -86,16 +86,13 @@ ThemeFileReader::Result ThemeFileReader::readStandardInput()
 ThemeFileReader::Result ThemeFileReader::readAll(int fd, qsizetype expected, const QString &what)
 {
     Result result;
-    result.bytes.resize(expected);
-    qsizetype filled = 0;
+    result.bytes.reserve(std::min<qsizetype>(expected, MaxBytes));
+    // Through a buffer of fixed size, never more than one byte past the
+    // limit: the fortified read() checks each call's length against the buffer.
+    char chunk[16 * 1024];
     for (;;) {
-        // A file that grew since it was measured is read on, up to the limit.
-        if (filled == result.bytes.size()) {
-            if (filled > MaxBytes)
-                return {{}, failureOf(what, tooLarge())};
-            result.bytes.resize(std::min<qsizetype>(MaxBytes + 1, std::max<qsizetype>(filled * 2, 4096)));
-        }
-        const ssize_t got = ::read(fd, result.bytes.data() + filled, size_t(result.bytes.size() - filled));
+        const size_t wanted = size_t(std::min<qint64>(qint64(sizeof chunk), MaxBytes + 1 - result.bytes.size()));
+        const ssize_t got = ::read(fd, chunk, wanted);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -109,8 +106,10 @@ ThemeFileReader::Result ThemeFileReader::readAll(int fd, qsizetype expected, con
         }
         if (got == 0)
             break;
-        filled += got;
+        // A file that grew since it was measured is read on, up to the limit.
+        if (result.bytes.size() + got > MaxBytes)
+            return {{}, failureOf(what, tooLarge())};
+        result.bytes.append(chunk, qsizetype(got));
     }
-    result.bytes.truncate(filled);
     return result;
 }
