@@ -3,6 +3,7 @@
 #include "PuzzleChecker.h"
 #include "cli/CommandLine.h"
 #include "cli/GenerationCommand.h"
+#include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
 
 #include <QBuffer>
@@ -113,6 +114,7 @@ private slots:
     void jsonLinesHoldCheckedPuzzles_data();
     void jsonLinesHoldCheckedPuzzles();
     void importedFileIsPreparedAsTheWindowDoes();
+    void jsonEscapesWhatNeedsIt();
     void aSeedMakesThePuzzleAgain();
     void aSeedReadBackMakesThePuzzleAgain_data();
     void aSeedReadBackMakesThePuzzleAgain();
@@ -410,6 +412,42 @@ void TestGerar::importedFileIsPreparedAsTheWindowDoes()
     const RunOutput accented = run({"--import", path, "--name", "Frutas da época", "--seed", "5", "--json"});
     QCOMPARE(QJsonDocument::fromJson(accented.out).object().value("theme").toString(),
              QStringLiteral("FRUTAS DA ÉPOCA"));
+}
+
+// Words and a theme name holding characters that JSON must escape (a quote,
+// a backslash, a tab) come back whole through a real JSON reader.
+void TestGerar::jsonEscapesWhatNeedsIt()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("aspas.txt");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("diz\"ol\xC3\xA1\nbarra\\dupla\ngato\nrato\n");
+    f.close();
+    const QString name = QStringLiteral("Aspas \"e\" barra \\ e\ttab");
+    const RunOutput r = run({"--import", path, "--name", name, "--columns", "12", "--rows", "12", "--seed", "3",
+                             "--count", "5", "--json"});
+    QCOMPARE(r.status, GenerationCommand::Success);
+    const QList<QByteArray> puzzles = lines(r.out);
+    QCOMPARE(puzzles.size(), 5);
+    for (const QByteArray &line : puzzles) {
+        // JSON allows no raw control character in a string (Qt's reader
+        // lets some through, stricter ones do not).
+        QVERIFY(std::none_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x20; }));
+        QJsonParseError error;
+        const QJsonObject o = QJsonDocument::fromJson(line, &error).object();
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+        QCOMPARE(o.value("theme").toString(), ThemeFileDecoder::themeName(name));
+        QStringList words;
+        for (const QJsonValue &w : o.value("words").toArray())
+            words << w.toString();
+        QCOMPARE(words, (QStringList{"BARRA\\DUPLA", "DIZ\"OLÁ", "GATO", "RATO"}));
+        QStringList placed;
+        for (const QJsonValue &p : o.value("placements").toArray())
+            placed << p.toObject().value("word").toString();
+        std::sort(placed.begin(), placed.end());
+        QCOMPARE(placed, (QStringList{"BARRA\\DUPLA", "DIZ\"OLÁ", "GATO", "RATO"}));
+    }
 }
 
 void TestGerar::aSeedMakesThePuzzleAgain()
