@@ -557,6 +557,12 @@ void TestImportar::refusedFileKeepsThePreviousTheme_data()
     QTest::newRow("only blanks and comments") << QByteArray("\r\n  \r\n* nada\r\n") << 3 << noWord << QString();
     QTest::newRow("only letters that cannot be cells") << QStringLiteral("😀😀\n").toUtf8() << 3 << noWord
                                                        << QStringLiteral("«😀😀»");
+    // Too long for any board: refused (it could only give empty boards), and
+    // the report names them.
+    QTest::newRow("every word longer than any board")
+        << QByteArray("anticonstitucionalissimamente\notorrinolaringologista\n") << 3
+        << QStringLiteral("O tema não tem nenhuma palavra que caiba num tabuleiro (todas têm mais de 20 letras): %1")
+        << QStringLiteral("«OTORRINOLARINGOLOGISTA»");
     QTest::newRow("every word shorter than the shortest allowed")
         << QByteArray("gato\nrato\n") << 9
         << QStringLiteral("O tamanho mínimo das palavras (9) é maior do que o máximo do tema (5).") << QString();

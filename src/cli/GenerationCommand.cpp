@@ -92,12 +92,6 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
         say(err, *themeProblem);
         return BadInput;
     }
-    if (!session.themes().hasPlaceableWord()) {
-        say(err, QStringLiteral("O tema não tem nenhuma palavra que caiba num tabuleiro (todas têm mais de %1 letras): %2")
-                     .arg(WordListPreparation::LongestSetting)
-                     .arg(options.importFile));
-        return BadInput;
-    }
     if (options.worksheet.clues && !session.themes().hasClues()) {
         say(err, QStringLiteral("O tema não tem pistas (entradas PALAVRA=pista): --clues não se aplica."));
         return BadInput;

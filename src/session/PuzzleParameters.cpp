@@ -1,5 +1,7 @@
 #include "PuzzleParameters.h"
 
+#include "themes/WordListPreparation.h"
+
 #include <algorithm>
 
 namespace {
@@ -72,6 +74,11 @@ std::optional<PuzzleParameters::Problem> PuzzleParameters::validate(const ThemeL
     }
     if (theme.words == 0)
         return Problem{Field::Words, QStringLiteral("O tema não tem nenhuma palavra: %1").arg(themeName)};
+    if (theme.allTooLong)
+        return Problem{Field::Words,
+                       QStringLiteral("O tema não tem nenhuma palavra que caiba num tabuleiro (todas têm mais de %1 letras): %2")
+                           .arg(WordListPreparation::LongestSetting)
+                           .arg(themeName)};
     if (minWordSize > maxWordSizeFor(theme)) {
         const QString text = maxWordSize ? QStringLiteral("O tamanho mínimo das palavras (%1) é maior do que o máximo (%2).")
                                          : QStringLiteral("O tamanho mínimo das palavras (%1) é maior do que o máximo do tema (%2).");

@@ -29,7 +29,7 @@ bool ThemeSelection::selectBuiltIn(int index, const Vetting &accept)
     qsizetype longest = 0;
     QList<quint32> clueRows;
     QList<quint32> rows = WordListPreparation::preparedRows(entries, false, longest, &clueRows);
-    if (accept && !accept(ThemeLimits{rows.size(), WordListPreparation::longestWordSetting(longest)}))
+    if (accept && !accept(limitsOf(entries, rows, longest, false)))
         return false;
     clearLists();
     m_index = index;
@@ -47,7 +47,7 @@ bool ThemeSelection::selectImported(const QString &name, CompactStringList lines
     qsizetype longest = 0;
     QList<quint32> clueRows;
     QList<quint32> rows = WordListPreparation::preparedRows(lines, true, longest, &clueRows);
-    if (accept && !accept(ThemeLimits{rows.size(), WordListPreparation::longestWordSetting(longest)}))
+    if (accept && !accept(limitsOf(lines, rows, longest, true)))
         return false;
     clearLists();
     m_importedwords = lines; // shared with the working entries
@@ -186,13 +186,29 @@ void ThemeSelection::settleThemeKey()
         m_themekey = m_importedname;
 }
 
-bool ThemeSelection::hasPlaceableWord() const
+ThemeLimits ThemeSelection::limits() const
 {
+    // Only a theme whose longest word is too long can have nothing but such words.
+    bool allTooLong = !m_Memo1.isEmpty() && m_longestWord > WordListPreparation::LongestSetting;
     const PreparedList words = Memo1();
-    for (qsizetype i = 0; i < words.size(); ++i)
-        if (words.at(i).size() <= WordListPreparation::LongestSetting)
-            return true;
-    return false;
+    for (qsizetype i = 0; allTooLong && i < words.size(); ++i)
+        allTooLong = words.at(i).size() > WordListPreparation::LongestSetting;
+    return ThemeLimits{m_Memo1.size(), longestWordSetting(), allTooLong};
+}
+
+ThemeLimits ThemeSelection::limitsOf(const CompactStringList &entries, const QList<quint32> &rows, qsizetype longest,
+                                     bool oneCellEachOnly)
+{
+    // Only a theme whose longest word is too long can have nothing but such
+    // words; the entries are read again just then.
+    bool allTooLong = !rows.isEmpty() && longest > WordListPreparation::LongestSetting;
+    QString scratch;
+    for (qsizetype k = 0; allTooLong && k < rows.size(); ++k) {
+        const std::optional<WordListPreparation::EntryParts> parts =
+            WordListPreparation::parse(entries.view(rows[k], scratch), oneCellEachOnly);
+        allTooLong = parts && parts->wordLength > WordListPreparation::LongestSetting;
+    }
+    return ThemeLimits{rows.size(), WordListPreparation::longestWordSetting(longest), allTooLong};
 }
 
 int ThemeSelection::longestWordSetting() const

@@ -78,12 +78,9 @@ public:
     // The clue of each of `words`, in their order: that of the first entry
     // of the word with a clue (see WordListPreparation::clue), or empty.
     QStringList cluesOf(const QStringList &words) const;
-    // Whether some playable word is short enough ever to be placed (at most
-    // WordListPreparation::LongestSetting letters); a theme without one can
-    // only give empty boards.
-    bool hasPlaceableWord() const;
-    // The playable words and longest-word setting of the active theme.
-    ThemeLimits limits() const { return ThemeLimits{m_Memo1.size(), longestWordSetting()}; }
+    // The playable words, longest-word setting and whether every word is too
+    // long for any board, of the active theme.
+    ThemeLimits limits() const;
 
 signals:
     // A theme change begins; preparationEnded() follows it however it ends.
@@ -101,6 +98,9 @@ private:
     // Makes the prepared entries the working lists; `clueRows` are the kept
     // entries that give their word a clue.
     void install(CompactStringList entries, QList<quint32> rows, qsizetype longest, QList<quint32> clueRows);
+    // The limits of prepared entries (`rows` of `entries`, `longest` their longest word).
+    static ThemeLimits limitsOf(const CompactStringList &entries, const QList<quint32> &rows, qsizetype longest,
+                                bool oneCellEachOnly);
     // The end of a load: the lists shuffled, Memo1 keeping that order, then
     // themeReady().
     void shuffleLoaded();
