@@ -150,8 +150,6 @@ void TestThemeFile::lineBreaks()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
-    QCOMPARE(ThemeFileDecoder::splitLines(text), lines);
-    // The same through the whole file path.
     QCOMPARE(ThemeFileDecoder::lines(text.toUtf8()), lines);
 }
 
@@ -301,7 +299,8 @@ void TestThemeFile::upperCasingKeepsTheLength()
 {
     QFETCH(QString, line);
     QFETCH(QString, upper);
-    const QString result = ThemeFileDecoder::upperKeepingLength(line);
+    // Raised as an imported theme's name is, by the rule of the file's lines.
+    const QString result = ThemeFileDecoder::themeName(line);
     QCOMPARE(result, upper);
     QCOMPARE(result.size(), line.size());
 }

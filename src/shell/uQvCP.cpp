@@ -880,11 +880,6 @@ bool TForm1::bpSaidaClick()
     return true;
 }
 
-QString TForm1::MakeTimestampName()
-{
-    return m_saver.MakeTimestampName();
-}
-
 void TForm1::FillPrintGrid()
 {
     m_saver.FillPrintGrid(m_session.puzzle());

@@ -79,7 +79,6 @@ public:
     // Brings the board grid in line with the puzzle's board and repaints it.
     void showboard();
     void HighlightPlacedWord(int row);
-    QString MakeTimestampName();
     void FillPrintGrid();
     void settleThemeKey();
     // Runs `select` (which picks the theme and prepares its words behind the

@@ -67,7 +67,7 @@ char16_t unitAt(QStringView text, qsizetype i)
     return text[i].unicode();
 }
 
-// How many lines splitLines would cut the text into.
+// How many lines lines() cuts the text into.
 template <typename Text>
 qsizetype countLines(Text text)
 {
@@ -82,7 +82,7 @@ qsizetype countLines(Text text)
     return n > 0 && !endsWithBreak ? lines + 1 : lines;
 }
 
-// Calls `f` with each line of the bytes, cut as splitLines cuts text.
+// Calls `f` with each line of the bytes, cut as lines() cuts text.
 template <typename F>
 void forEachByteLine(QByteArrayView bytes, F f)
 {
@@ -294,20 +294,6 @@ bool ThemeFileDecoder::isUtf8(QByteArrayView line)
         i += extra + 1;
     }
     return sawMultiByte;
-}
-
-QStringList ThemeFileDecoder::splitLines(QStringView text)
-{
-    QStringList result;
-    forEachTextLine(text, [&](QStringView line) { result.append(line.toString()); });
-    return result;
-}
-
-QString ThemeFileDecoder::upperKeepingLength(QStringView line)
-{
-    QString out = line.toString();
-    raiseInPlace(out);
-    return out;
 }
 
 QString ThemeFileDecoder::themeName(const QString &typed)

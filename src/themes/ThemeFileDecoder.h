@@ -19,7 +19,7 @@ class ThemeFileDecoder
 {
 public:
     // The whole import: lines(), then each line brought to the composed
-    // form (NFC) and raised as upperKeepingLength() does. The lines go
+    // form (NFC) and raised as themeName() raises. The lines go
     // straight into the packed list, one at a time, so a big file is never
     // held as a list of strings.
     static CompactStringList decode(QByteArrayView bytes);
@@ -28,23 +28,19 @@ public:
     // and raised exactly as a line of a file with a byte-order mark is.
     static CompactStringList decodeText(QString text);
 
-    // Decoded and repaired lines, not upper-cased. A NUL ends the text.
+    // Decoded and repaired lines, not upper-cased. A NUL ends the text. Lines
+    // are cut at CR LF, lone CR and lone LF; a break at the very end adds no
+    // empty line, so "" gives no line and "\n" gives one empty line.
     static QStringList lines(QByteArrayView bytes);
 
     // True when the bytes hold at least one byte >= 0x80 and are well-formed
     // UTF-8, with the three-byte surrogate forms (ED A0..BF xx) let through.
     static bool isUtf8(QByteArrayView line);
 
-    // Cuts at CR LF, lone CR and lone LF; a break at the very end adds no
-    // empty line, so "" gives no line and "\n" gives one empty line.
-    static QStringList splitLines(QStringView text);
-
-    // Raises every character that has a one-character upper-case form;
-    // characters whose upper case is longer (ß) stay, so the length never changes.
-    static QString upperKeepingLength(QStringView line);
-
     // The name typed for an imported theme, composed and raised as the
-    // file's lines are: "Frutas da época" becomes "FRUTAS DA ÉPOCA".
+    // file's lines are: "Frutas da época" becomes "FRUTAS DA ÉPOCA". Every
+    // character that has a one-character upper-case form is raised;
+    // characters whose upper case is longer (ß) stay, so the length never changes.
     static QString themeName(const QString &typed);
 
 private:

@@ -21,6 +21,8 @@ void SolutionTables::BuildSolutionTables(int maxWords, const GeneratedPuzzle &pu
         if (i < m_sgSol.size())
             m_sgSol[i] = WordSearchGenerator::solutionLine(u.word, u.start, u.direction);
         if (i < PlacementRows) {
+            // Kept as text on purpose, as the placement table shows them; the
+            // cells are read back from the text when a word is marked.
             m_sgx[i] = QStringList{u.word, QString::number(u.start.x()), QString::number(u.start.y()),
                                    directionAbbreviation(u.direction), QString()};
         }
