@@ -2,7 +2,7 @@
 // and the printed pages.
 #include "engine/Board.h"
 #include "engine/Puzzle.h"
-#include "engine/Random.h"
+#include "support/Random.h"
 #include "engine/WordSearchGenerator.h"
 #include "output/PdfExporter.h"
 #include "output/PrintLayout.h"

@@ -5,7 +5,7 @@
 #include "cli/CommandLine.h"
 #include "cli/GenerationCommand.h"
 #include "engine/Puzzle.h"
-#include "engine/Random.h"
+#include "support/Random.h"
 #include "themes/ThemeSelection.h"
 
 #include <QCoreApplication>

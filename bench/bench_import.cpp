@@ -2,12 +2,12 @@
 // dialogs, and the decoding of large or hostile files on its own.
 #include "FakeClock.h"
 #include "ScriptedInteraction.h"
-#include "engine/Random.h"
+#include "support/Random.h"
 #include "shell/uQvCP.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/WordListPreparation.h"
-#include "themes/uPalavras.h"
+#include "themes/gui/uPalavras.h"
 
 #include <QApplication>
 #include <QClipboard>

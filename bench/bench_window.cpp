@@ -3,8 +3,8 @@
 // Geral words), resident memory with the largest theme loaded, and batches
 // of 100 boards 20 x 20 (30 Animais words, and 60 Geral words) from the
 // click to their final message.
-#include "engine/Random.h"
-#include "engine/SystemClock.h"
+#include "support/Random.h"
+#include "support/SystemClock.h"
 #include "platform/Interaction.h"
 #include "platform/SystemFonts.h"
 #include "shell/uQvCP.h"

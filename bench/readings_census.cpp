@@ -3,7 +3,7 @@
 // Usage: lumarro-readings [seeds per case, default 10000]
 #include "PuzzleChecker.h"
 #include "engine/Board.h"
-#include "engine/Random.h"
+#include "support/Random.h"
 #include "engine/WordSearchGenerator.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/WordListPreparation.h"

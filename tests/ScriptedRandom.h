@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Random.h"
+#include "support/Random.h"
 
 #include <QList>
 

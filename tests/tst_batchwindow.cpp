@@ -1,5 +1,5 @@
 #include "output/BatchSettings.h"
-#include "output/uLote.h"
+#include "output/gui/uLote.h"
 #include "platform/SystemFonts.h"
 
 #include <QButtonGroup>

@@ -1,5 +1,5 @@
 #include "PuzzleChecker.h"
-#include "engine/Random.h"
+#include "support/Random.h"
 #include "engine/WordSearchGenerator.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/WordListPreparation.h"

@@ -1,6 +1,6 @@
 #include "PuzzleChecker.h"
 #include "ScriptedRandom.h"
-#include "engine/MersenneTwister64.h"
+#include "support/MersenneTwister64.h"
 #include "engine/PlacementScan.h"
 #include "engine/WordSearchGenerator.h"
 #include "engine/WordCollator.h"

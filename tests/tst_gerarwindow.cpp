@@ -2,7 +2,7 @@
 #include "ScriptedInteraction.h"
 #include "cli/CommandLine.h"
 #include "cli/GenerationCommand.h"
-#include "engine/Random.h"
+#include "support/Random.h"
 #include "shell/uQvCP.h"
 
 #include <QBuffer>

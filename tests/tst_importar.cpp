@@ -11,8 +11,8 @@
 #include "themes/ImportReport.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
-#include "themes/uImportar.h"
-#include "themes/uPalavras.h"
+#include "themes/gui/uImportar.h"
+#include "themes/gui/uPalavras.h"
 #include "themes/WordListPreparation.h"
 
 #include <QAccessible>

@@ -8,8 +8,8 @@
 #include "shell/uQvCP.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/WordListPreparation.h"
-#include "view/BoardCellDelegate.h"
-#include "view/WordListEdit.h"
+#include "view/gui/BoardCellDelegate.h"
+#include "view/gui/WordListEdit.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // the program opens it, looked at while it is up (mode, options, title,
 // buttons, text) and closed by the test, and what it answers is checked.
 #include "FakeClock.h"
-#include "engine/Random.h"
+#include "support/Random.h"
 #include "platform/WidgetInteraction.h"
 #include "shell/uQvCP.h"
 

@@ -1,12 +1,12 @@
 #include "FakeClock.h"
 #include "ScriptedInteraction.h"
-#include "engine/Random.h"
+#include "support/Random.h"
 #include "platform/QtTranslations.h"
 #include "platform/SystemFonts.h"
 #include "shell/uQvCP.h"
 #include "shell/uSobre.h"
 #include "shell/uSplash.h"
-#include "themes/uImportar.h"
+#include "themes/gui/uImportar.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #include "FakeClock.h"
 #include "ScriptedInteraction.h"
-#include "engine/Random.h"
+#include "support/Random.h"
 #include "platform/SystemFonts.h"
 #include "platform/VisualStyle.h"
 #include "shell/uQvCP.h"

@@ -4,15 +4,15 @@
 #include "FakeClock.h"
 #include "ScriptedInteraction.h"
 #include "engine/Board.h"
-#include "engine/Random.h"
+#include "support/Random.h"
 #include "output/BatchSettings.h"
-#include "output/uLote.h"
+#include "output/gui/uLote.h"
 #include "platform/ScreenFit.h"
 #include "platform/SystemFonts.h"
 #include "platform/WidgetInteraction.h"
 #include "shell/uQvCP.h"
-#include "view/BoardCellDelegate.h"
-#include "view/WordListEdit.h"
+#include "view/gui/BoardCellDelegate.h"
+#include "view/gui/WordListEdit.h"
 
 #include <QAccessible>
 #include <QApplication>

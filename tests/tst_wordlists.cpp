@@ -1,5 +1,5 @@
 #include "ScriptedRandom.h"
-#include "engine/CompactStringList.h"
+#include "support/CompactStringList.h"
 #include "engine/WordCollator.h"
 #include "themes/PreparedList.h"
 #include "themes/ThemeCatalogue.h"

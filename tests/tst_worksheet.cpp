@@ -1,7 +1,7 @@
 #include "FakeClock.h"
 #include "PdfReader.h"
 #include "engine/Puzzle.h"
-#include "engine/Random.h"
+#include "support/Random.h"
 #include "output/BatchRun.h"
 #include "output/PdfExporter.h"
 #include "output/PrintLayout.h"

@@ -3,13 +3,16 @@
 #
 # Layers, lowest first: the core library (no widgets), the platform library,
 # the windows (every file the windows library or the program builds). Inside
-# a layer the folders rank engine < themes < view < session < output < platform < shell.
+# a layer the folders rank support < engine < themes < view < session < output
+# < platform < shell.
 # A file may include headers of its own layer and folder or of lower ones;
 # layers weigh first, so a window in themes/ may use the platform's dialogs.
 #
 # A file's layer is that of the library whose list in CMakeLists.txt names
 # it (a header takes the layer of its .cpp); header-only files take the
-# layer of their folder: platform/ is platform, shell/ is windows, the rest core.
+# layer of their folder: platform/ is platform, shell/ and gui/ folders are
+# windows, the rest core. Each file must also lie where its library says: the
+# windows in shell/ or a gui/ folder, the platform in platform/.
 #
 # Usage: check-includes.sh SRC_DIR   (SRC_DIR holds CMakeLists.txt and the folders)
 set -euo pipefail
@@ -32,7 +35,14 @@ awk -F '\t' -v files="$files" '
     s = stem(f) ".cpp"
     if (s in lib) return lib[s]
     if (folder(f) == "platform") return "platform"
-    if (folder(f) == "shell") return "windows"
+    if (folder(f) == "shell" || f ~ /\/gui\//) return "windows"
+    return "core"
+  }
+  # The library the path of a file names: the windows live in shell/
+  # and in gui/ folders, the platform in platform/, the core everywhere else.
+  function pathLayer(f) {
+    if (folder(f) == "platform") return "platform"
+    if (folder(f) == "shell" || f ~ /\/gui\//) return "windows"
     return "core"
   }
   function rank(f,   fr) {
@@ -41,7 +51,7 @@ awk -F '\t' -v files="$files" '
   }
   BEGIN {
     layerRank["core"] = 0; layerRank["platform"] = 1; layerRank["windows"] = 2
-    n = split("engine themes view session output platform shell", order, " ")
+    n = split("support engine themes view session output platform shell", order, " ")
     for (i = 1; i <= n; i++) folderRank[order[i]] = i - 1
     n = split(files, list, "\n")
     for (i = 1; i <= n; i++) exists[list[i]] = 1
@@ -58,7 +68,15 @@ awk -F '\t' -v files="$files" '
       if (cur != "" && line ~ /\)/) { cur = ""; continue }
       if (cur != "") {
         m = split(line, w, /[ \t]+/)
-        for (i = 1; i <= m; i++) if (w[i] ~ /\.cpp$/) lib[w[i]] = cur
+        for (i = 1; i <= m; i++) if (w[i] ~ /\.cpp$/) { lib[w[i]] = cur; inLibrary[w[i]] = 1 }
+      }
+    }
+  }
+  NR == 1 {
+    for (f in inLibrary) {
+      if (f in exists && lib[f] != pathLayer(f)) {
+        printf "%s belongs to the %s library, but its path says %s\n", f, lib[f], pathLayer(f)
+        bad = 1
       }
     }
   }

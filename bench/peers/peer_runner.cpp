@@ -15,7 +15,7 @@
 #include "engine/Board.h"
 #include "engine/BoardBits.h"
 #include "engine/PlacementScan.h"
-#include "engine/Random.h"
+#include "support/Random.h"
 #include "engine/TDir.h"
 #include "engine/WordSearchGenerator.h"
 #include "themes/ThemeCatalogue.h"

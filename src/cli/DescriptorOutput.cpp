@@ -1,6 +1,6 @@
 #include "DescriptorOutput.h"
 
-#include "engine/SystemErrorText.h"
+#include "support/SystemErrorText.h"
 
 #include <cerrno>
 #include <unistd.h>

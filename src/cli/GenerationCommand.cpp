@@ -1,8 +1,8 @@
 #include "GenerationCommand.h"
 
 #include "PuzzleJson.h"
-#include "engine/Clock.h"
-#include "engine/Random.h"
+#include "support/Clock.h"
+#include "support/Random.h"
 #include "output/PuzzleSaver.h"
 #include "output/SafeFileWriter.h"
 #include "output/SaveMessages.h"

@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 #include "DescriptorOutput.h"
 #include "GenerationCommand.h"
-#include "engine/SystemClock.h"
+#include "support/SystemClock.h"
 #include "output/VersionNotice.h"
 
 #include <QCoreApplication>

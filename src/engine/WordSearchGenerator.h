@@ -5,7 +5,7 @@
 #include "GeneratedPuzzle.h"
 #include "GeneratorSettings.h"
 #include "PlacementScan.h"
-#include "Random.h"
+#include "support/Random.h"
 #include "TDir.h"
 #include "WordReadings.h"
 #include "WordSequence.h"

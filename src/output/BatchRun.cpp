@@ -2,7 +2,7 @@
 
 #include "PuzzleSaver.h"
 #include "SaveMessages.h"
-#include "engine/Random.h"
+#include "support/Random.h"
 #include "session/PuzzleSession.h"
 
 #include <QScopeGuard>

@@ -1,6 +1,6 @@
 #include "SafeFileWriter.h"
 
-#include "engine/SystemErrorText.h"
+#include "support/SystemErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>

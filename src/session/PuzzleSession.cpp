@@ -1,7 +1,7 @@
 #include "PuzzleSession.h"
 
-#include "engine/ClockSeed.h"
-#include "engine/Random.h"
+#include "support/ClockSeed.h"
+#include "support/Random.h"
 
 #include <algorithm>
 

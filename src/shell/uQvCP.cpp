@@ -1,7 +1,7 @@
 #include "uQvCP.h"
 
 #include "output/AuthorCredit.h"
-#include "output/uLote.h"
+#include "output/gui/uLote.h"
 #include "platform/Artwork.h"
 #include "platform/EnterClicksButton.h"
 #include "platform/Interaction.h"
@@ -14,11 +14,11 @@
 #include "themes/ThemeCatalogue.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"
-#include "themes/uImportar.h"
-#include "themes/uPalavras.h"
-#include "view/BoardCellDelegate.h"
-#include "view/BoardCellItem.h"
-#include "view/WordListEdit.h"
+#include "themes/gui/uImportar.h"
+#include "themes/gui/uPalavras.h"
+#include "view/gui/BoardCellDelegate.h"
+#include "view/gui/BoardCellItem.h"
+#include "view/gui/WordListEdit.h"
 #include "uSobre.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/BusyTracker.h"
+#include "support/BusyTracker.h"
 #include "output/BatchRun.h"
 #include "output/BatchSettings.h"
 #include "output/PuzzleSaver.h"

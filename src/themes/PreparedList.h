@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/CompactStringList.h"
+#include "support/CompactStringList.h"
 #include "engine/WordSequence.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "ThemeFileReader.h"
 
-#include "engine/SystemErrorText.h"
+#include "support/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>

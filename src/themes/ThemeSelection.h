@@ -2,7 +2,7 @@
 
 #include "PreparedList.h"
 #include "ThemeLimits.h"
-#include "engine/CompactStringList.h"
+#include "support/CompactStringList.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/CompactStringList.h"
-#include "engine/Random.h"
+#include "support/CompactStringList.h"
+#include "support/Random.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // files: the bytes themselves, an empty file, one huge line, a FIFO), the
 // decoding and the word-list preparation, checking the properties every
 // import relies on.
-#include "engine/Random.h"
+#include "support/Random.h"
 #include "themes/PreparedList.h"
 #include "themes/ThemeFileDecoder.h"
 #include "themes/ThemeFileReader.h"

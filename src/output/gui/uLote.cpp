@@ -1,6 +1,6 @@
 #include "uLote.h"
 
-#include "BatchSettings.h"
+#include "output/BatchSettings.h"
 #include "platform/SystemFonts.h"
 #include "platform/WheelNeedsFocus.h"
 #include "platform/WindowParts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BatchSettings.h"
+#include "output/BatchSettings.h"
 
 #include <QDialog>
 

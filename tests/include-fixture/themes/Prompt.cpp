@@ -1,0 +1,2 @@
+// A window of the fixture kept outside a gui/ folder.
+void prompt() {}
