@@ -7,13 +7,16 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The command-line generator and the window make the same puzzle from the
@@ -34,10 +37,13 @@ void TestGerarWindow::theWindowMakesTheSeedsPuzzle_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("words");
     QTest::addColumn<qint64>("seed");
+    QTest::addColumn<QString>("importedName"); // empty: the built-in theme; otherwise a file imported under it
 
-    QTest::newRow("Geral 15x12, 25 words, seed 7") << 16 << 15 << 12 << 25 << qint64(7);
-    QTest::newRow("Frutas/Legumes 20x10, 40 words") << 6 << 20 << 10 << 40 << qint64(1734300000123);
-    QTest::newRow("Capitais 10x10, 60 words") << 1 << 10 << 10 << 60 << qint64(123456789);
+    QTest::newRow("Geral 15x12, 25 words, seed 7") << 16 << 15 << 12 << 25 << qint64(7) << QString();
+    QTest::newRow("Frutas/Legumes 20x10, 40 words") << 6 << 20 << 10 << 40 << qint64(1734300000123) << QString();
+    QTest::newRow("Capitais 10x10, 60 words") << 1 << 10 << 10 << 60 << qint64(123456789) << QString();
+    // The same name given to an import: both raise its accented letters alike.
+    QTest::newRow("imported, accented name") << 0 << 12 << 12 << 10 << qint64(2024) << QStringLiteral("Frutas da época");
 }
 
 void TestGerarWindow::theWindowMakesTheSeedsPuzzle()
@@ -47,12 +53,23 @@ void TestGerarWindow::theWindowMakesTheSeedsPuzzle()
     QFETCH(int, rows);
     QFETCH(int, words);
     QFETCH(qint64, seed);
+    QFETCH(QString, importedName);
 
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fruta.txt"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("ma\xC3\xA7\xC3\xA3\nlaranja\nlim\xC3\xA3o\npera\nuva\nmel\xC3\xA3o\nameixa\nfigo\n");
+    }
     FakeClock clock;
     clock.current = QDateTime::fromMSecsSinceEpoch(seed);
+    const QStringList theTheme = importedName.isEmpty()
+                                     ? QStringList{"--theme", QString::number(theme)}
+                                     : QStringList{"--import", file, "--name", importedName};
     const CommandLine::Parsed parsed = CommandLine::parse(
-        {"--theme", QString::number(theme), "--columns", QString::number(columns), "--rows", QString::number(rows),
-         "--words", QString::number(words), "--seed", QString::number(seed), "--json"});
+        theTheme + QStringList{"--columns", QString::number(columns), "--rows", QString::number(rows), "--words",
+                               QString::number(words), "--seed", QString::number(seed), "--json"});
     QVERIFY(parsed.ok());
     QBuffer out;
     QBuffer err;
@@ -68,7 +85,21 @@ void TestGerarWindow::theWindowMakesTheSeedsPuzzle()
     TForm1 form(random, clock, ui);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.findChild<QComboBox *>("sCat")->setCurrentIndex(theme);
+    if (importedName.isEmpty()) {
+        form.findChild<QComboBox *>("sCat")->setCurrentIndex(theme);
+    } else {
+        ui.choiceAnswers.append(0); // from a file
+        ui.fileAnswers.append(file);
+        ui.dialogScripts.append([&importedName](QDialog *prompt) {
+            auto *edit = prompt->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+            edit->selectAll();
+            edit->insert(importedName); // as a paste: QTest types no accented letters
+            QTest::mouseClick(prompt->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        });
+        QTest::mouseClick(form.findChild<QPushButton *>("bImportar"), Qt::LeftButton);
+        QCOMPARE(form.findChild<QComboBox *>("sCat")->currentText(), puzzle.value("theme").toString());
+    }
+    QCOMPARE(form.themekey(), puzzle.value("theme").toString());
     form.findChild<QSpinBox *>("Hsizeedt")->setValue(columns);
     form.findChild<QSpinBox *>("VSizeedt")->setValue(rows);
     form.findChild<QSpinBox *>("Maxwords")->setValue(words);
