@@ -90,6 +90,7 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
         if (bool *flag = option == QStringLiteral("--name-line") ? &o.worksheet.nameLine
                          : option == QStringLiteral("--clues")   ? &o.worksheet.clues
                          : option == QStringLiteral("--large")   ? &o.worksheet.large
+                         : option == QStringLiteral("--booklet") ? &o.booklet
                                                                  : nullptr;
             flag && !inlineValue) {
             *flag = true;
@@ -195,6 +196,8 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
         // Any theme with a word: only the two lengths are in question here.
         parsed.error = given.validate(ThemeLimits{1, PuzzleParameters::MaxWordSizes.max})->message;
     }
+    else if (o.booklet && o.outDir.isEmpty())
+        parsed.error = QStringLiteral("A opção --booklet precisa de --out PASTA.");
     else if (!o.json && o.outDir.isEmpty())
         parsed.error = QStringLiteral("Indique o que fazer com as sopas: --json, --out PASTA ou ambos.");
     return parsed;
@@ -232,6 +235,8 @@ QString CommandLine::helpText()
                "Saída (pelo menos uma):\n"
                "  --out PASTA          grava cada sopa em PDF na pasta, como o botão \"Gravar\"\n"
                "  --json               escreve cada sopa numa linha JSON na saída padrão\n"
+               "  --booklet            com --out, todas as sopas num só PDF: primeiro as sopas,\n"
+               "                       depois as soluções pela mesma ordem\n"
                "\n"
                "Página 1 do PDF (ficha para a turma):\n"
                "  --name-line          linha para o nome, a turma e a data\n"

@@ -85,6 +85,15 @@ TfrmLote::TfrmLote(BatchSettings &settings, QWidget *parent) : QDialog(parent), 
     ckTamTab->setFont(SystemFonts::tahoma(13));
     ckTamTab->raise();
 
+    // Before "Gerar", so that Tab reaches it on the way there.
+    ckUmFicheiro = new QCheckBox(QStringLiteral("Num só ficheiro"), this);
+    ckUmFicheiro->setObjectName(QStringLiteral("ckUmFicheiro"));
+    ckUmFicheiro->setGeometry(17, 256, 140, 17);
+    ckUmFicheiro->setFont(SystemFonts::tahoma(13));
+    ckUmFicheiro->setAccessibleName(QStringLiteral("Num só ficheiro"));
+    ckUmFicheiro->setAccessibleDescription(
+        QStringLiteral("Todas as sopas num só PDF: primeiro as sopas, depois as soluções"));
+
     auto *gerar = new QPushButton(QStringLiteral("Gerar"), this);
     gerar->setObjectName(QStringLiteral("BitBtn1"));
     gerar->setGeometry(175, 246, 120, 36);
@@ -161,6 +170,7 @@ void TfrmLote::BitBtn1Click()
         m_settings.batchsize = sizes.max - sizeIndex;
     m_settings.batchwords = nMaxP->value();
     m_settings.batchrandomwords = ckNumPaAleat->isChecked();
+    m_settings.batchbooklet = ckUmFicheiro->isChecked();
     if (ckTamTab->isChecked()) {
         clearSelection(rTamTab);
         m_settings.batchrandomsize = true;

@@ -10,6 +10,7 @@ class QSpinBox;
 // The batch window: how many boards, their size (fixed or random) and their
 // most words (fixed or random). It lives for the whole run, so its controls
 // keep their state between openings. Its "Gerar" writes the settings and closes.
+// "Num só ficheiro" puts the whole batch into one file (off at start).
 class TfrmLote : public QDialog
 {
     Q_OBJECT
@@ -38,4 +39,5 @@ private:
     QSpinBox *nMaxP = nullptr;
     QCheckBox *ckNumPaAleat = nullptr;
     QCheckBox *ckTamTab = nullptr;
+    QCheckBox *ckUmFicheiro = nullptr;
 };
