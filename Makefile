@@ -58,6 +58,7 @@ bench: setup-test $(BUILD)/build.ninja
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench-import
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lumarro-bench-window
 	$(BUILD)/bench/lumarro-bench-gerar
+	$(BUILD)/bench/lumarro-bench-booklet
 
 # Our generator beside other word-search generators from npm, installed into
 # the build tree; a benchmark, not a test. ROUNDS rounds (10 by default), every

@@ -2,6 +2,7 @@
 #include "output/gui/uLote.h"
 #include "platform/SystemFonts.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -44,6 +45,8 @@ private slots:
     void confirmWritesTheSettings_data();
     void confirmWritesTheSettings();
     void closingWithoutGerarChangesNoSetting();
+    void oneFileChoiceReachesTheSettings_data();
+    void oneFileChoiceReachesTheSettings();
 };
 
 void TestBatchWindow::initTestCase()
@@ -98,6 +101,7 @@ void TestBatchWindow::controlPlaces_data()
     QTest::newRow("rTamTab") << "rTamTab" << QRect(17, 127, 424, 97) << "Tamanho do Tabuleiro" << 13;
     QTest::newRow("ckTamTab") << "ckTamTab" << QRect(334, 198, 97, 17) << "Aleatório" << 13;
     QTest::newRow("BitBtn1") << "BitBtn1" << QRect(175, 246, 120, 36) << "&Gerar" << 13;
+    QTest::newRow("ckUmFicheiro") << "ckUmFicheiro" << QRect(17, 256, 140, 17) << "Num só ficheiro" << 13;
 }
 
 void TestBatchWindow::controlPlaces()
@@ -255,6 +259,49 @@ void TestBatchWindow::closingWithoutGerarChangesNoSetting()
     QCOMPARE(control<QSpinBox>("nMaxP")->value(), 40);
     QVERIFY(control<QCheckBox>("ckNumPaAleat")->isChecked());
     QVERIFY(control<QCheckBox>("ckTamTab")->isChecked());
+}
+
+void TestBatchWindow::oneFileChoiceReachesTheSettings_data()
+{
+    // How "Num só ficheiro" is changed: a series of "click", "space" (from
+    // the keyboard, after reaching the box with Tab from "Aleatório" of the
+    // size) and "close" (the window's close box, then opened again).
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("left as it starts") << QStringList{} << false;
+    QTest::newRow("ticked") << QStringList{"click"} << true;
+    QTest::newRow("ticked and unticked") << QStringList{"click", "click"} << false;
+    QTest::newRow("ticked from the keyboard") << QStringList{"space"} << true;
+    QTest::newRow("ticked, then the close box") << QStringList{"click", "close"} << true;
+}
+
+void TestBatchWindow::oneFileChoiceReachesTheSettings()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, expected);
+    auto *box = control<QCheckBox>("ckUmFicheiro");
+    QVERIFY(!box->isChecked());
+    QCOMPARE(box->accessibleName(), QStringLiteral("Num só ficheiro"));
+    for (const QString &step : steps) {
+        if (step == u"click") {
+            click(box);
+        } else if (step == u"space") {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            control<QCheckBox>("ckTamTab")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), box);
+            QTest::keyClick(box, Qt::Key_Space);
+        } else {
+            window->reject();
+            // The box waits for "Gerar", as the other choices do, and keeps its state.
+            QVERIFY(!settings.batchbooklet);
+            window->show();
+        }
+    }
+    QCOMPARE(box->isChecked(), expected);
+    click(control<QPushButton>("BitBtn1"));
+    QCOMPARE(settings.batchbooklet, expected);
 }
 
 QTEST_MAIN(TestBatchWindow)

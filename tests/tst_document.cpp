@@ -6,9 +6,11 @@
 #include "support/Random.h"
 #include "output/AuthorCredit.h"
 #include "output/BatchRun.h"
+#include "output/Booklet.h"
 #include "output/PrintDocument.h"
 #include "output/PrintLayout.h"
 #include "output/PuzzleSaver.h"
+#include "output/SafeFileWriter.h"
 #include "session/PuzzleSession.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/ThemeSelection.h"
@@ -21,6 +23,9 @@
 #include <QTest>
 
 #include <stdexcept>
+
+#include <cerrno>
+#include <unistd.h>
 
 // The document below the windows: theme selection, the puzzle with its
 // signals, saving and batches, driven without any window.
@@ -83,6 +88,10 @@ private slots:
     void batchStopsWhenItsFolderVanishes_data();
     void batchStopsWhenItsFolderVanishes();
     void stopEndsTheBatchBeforeItsNextBoard();
+    void bookletHoldsEveryPageOfTheBatch_data();
+    void bookletHoldsEveryPageOfTheBatch();
+    void failedBookletLeavesNothing_data();
+    void failedBookletLeavesNothing();
     void longActionsAnnounceTheirStartAndEnd_data();
     void longActionsAnnounceTheirStartAndEnd();
 };
@@ -108,6 +117,16 @@ public:
 // Both pages of a saved file carry the saver's own header (the program's
 // name, then the theme) in the band at the top, and a footer that names the
 // file written and the author.
+// The words of the footer band whose boxes lie between x = left and x = right, joined.
+QString footerBandText(const PdfReader::Page &page, double left, double right)
+{
+    QStringList words;
+    for (const PdfReader::Word &w : page.words)
+        if (w.box.top() >= 807 && w.box.bottom() <= 837 && w.box.left() >= left && w.box.right() <= right)
+            words << w.text;
+    return words.join(u' ');
+}
+
 void checkHeaderAndFooter(const PdfReader &pdf, const QString &theme, const QString &fileName)
 {
     QVERIFY(pdf.ok);
@@ -370,13 +389,19 @@ void TestDocument::documentOfOnePuzzleIsTheSavedFile()
 
 void TestDocument::documentHoldsManyPuzzlesInEitherOrder_data()
 {
-    // Each expected page as "footer page-number".
+    // Each expected page as "footer|page number|label at the footer's left|page kind".
     QTest::addColumn<int>("order");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("puzzle by puzzle") << int(PrintDocument::PageOrder::PuzzleByPuzzle)
-                                      << QStringList{"P10 1", "P10 2", "P14 1", "P14 2", "P17 1", "P17 2"};
+                                      << QStringList{"P10|1||puzzle", "P10|2||solution", "P14|1||puzzle",
+                                                     "P14|2||solution", "P17|1||puzzle", "P17|2||solution"};
     QTest::newRow("page by page") << int(PrintDocument::PageOrder::PageByPage)
-                                  << QStringList{"P10 1", "P14 1", "P17 1", "P10 2", "P14 2", "P17 2"};
+                                  << QStringList{"P10|página 1 de 6|Sopa 1|puzzle",
+                                                 "P14|página 2 de 6|Sopa 2|puzzle",
+                                                 "P17|página 3 de 6|Sopa 3|puzzle",
+                                                 "P10|página 4 de 6|Solução da sopa 1|solution",
+                                                 "P14|página 5 de 6|Solução da sopa 2|solution",
+                                                 "P17|página 6 de 6|Solução da sopa 3|solution"};
 }
 
 void TestDocument::documentHoldsManyPuzzlesInEitherOrder()
@@ -403,16 +428,17 @@ void TestDocument::documentHoldsManyPuzzlesInEitherOrder()
     QCOMPARE(pdf.author, QStringLiteral("Autor"));
     QCOMPARE(pdf.pages.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
-        const QStringList want = expected[i].split(u' ');
+        const QStringList want = expected[i].split(u'|');
         const PdfReader::Page &page = pdf.pages[i];
         const int puzzle = int(sizes.indexOf(want[0].mid(1).toInt()));
         QVERIFY2(page.contains(want[0]), qPrintable(expected[i]));
-        QVERIFY2(page.wordsNear(575 - 2, 822, 20).contains(want[1]), qPrintable(expected[i]));
+        QCOMPARE(footerBandText(page, 450, 595), want[1]);
+        QCOMPARE(footerBandText(page, 0, 150), want[2]);
         // The puzzle page lists the words, the solution page gives their places.
         for (const QString &word : wordLists[puzzle]) {
             const bool solution = page.text.simplified().contains(word + QStringLiteral(" (C"));
             QVERIFY2(page.contains(word), qPrintable(expected[i] + u' ' + word));
-            QCOMPARE(solution, want[1] == u"2");
+            QCOMPARE(solution, want[3] == u"solution");
         }
     }
 }
@@ -684,6 +710,215 @@ void TestDocument::stopEndsTheBatchBeforeItsNextBoard()
     QVERIFY(later.outcome == BatchRun::Outcome::Stopped);
     QCOMPARE(later.saved, 0);
     QCOMPARE(made, 2);
+}
+
+namespace {
+// A puzzle as its board and lists were when it was made.
+struct MadePuzzle
+{
+    int columns = 0;
+    QStringList rows; // the board's letters, top to bottom
+    QStringList words;
+    QStringList solutions;
+};
+
+// Records into `made` every puzzle made from now on, for the puzzle's life.
+void recordPuzzles(const Puzzle &puzzle, QList<MadePuzzle> &made)
+{
+    QObject::connect(&puzzle, &Puzzle::generated, &puzzle, [&made, &puzzle] {
+        MadePuzzle p;
+        const Board &b = puzzle.board();
+        p.columns = b.hsize();
+        for (int y = 1; y <= b.vsize(); ++y) {
+            QString row;
+            for (int x = 1; x <= b.hsize(); ++x)
+                row += b.ch(x, y);
+            p.rows << row;
+        }
+        p.words = puzzle.wordList();
+        p.solutions = puzzle.solutionLines();
+        made.append(p);
+    });
+}
+
+// The board's letters as page 1 of the usual layout shows them: row y of
+// column x centred in grid cell (off + x, y), off = (28 - columns) / 2.
+QStringList boardOnPage(const PdfReader::Page &page, int columns, int rows)
+{
+    const int off = (28 - columns) / 2;
+    QStringList read;
+    for (int y = 1; y <= rows; ++y) {
+        QString row;
+        for (int x = 1; x <= columns; ++x)
+            row += page.wordsNear(20 + 18 * (off + x) + 9, 50 + 18 * y + 9, 4).join(QString());
+        read << row;
+    }
+    return read;
+}
+
+// The page drawn above its footer band.
+QImage aboveTheFooter(const QByteArray &pdf, int page)
+{
+    return PdfReader::renderPage(pdf, page, 72).copy(0, 0, 595, 800);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+void TestDocument::bookletHoldsEveryPageOfTheBatch_data()
+{
+    QTest::addColumn<bool>("nameLine");
+    QTest::addColumn<bool>("large");
+    QTest::newRow("the usual pages") << false << false;
+    QTest::newRow("name line and large letters") << true << true;
+}
+
+// A booklet holds page 1 of every board, then page 2 of every board, each
+// drawn as the board's own file draws it; only the footer differs.
+void TestDocument::bookletHoldsEveryPageOfTheBatch()
+{
+    QFETCH(bool, nameLine);
+    QFETCH(bool, large);
+    constexpr int boards = 5;
+    WorksheetOptions worksheet;
+    worksheet.nameLine = nameLine;
+    worksheet.large = large;
+    // Two batches from the same start: one a file per board, one a booklet.
+    auto runBatch = [&](bool booklet, const QString &folder, QList<MadePuzzle> &made) {
+        clock = FakeClock{};
+        Random r(7);
+        PuzzleSession session(r);
+        prepareSession(session);
+        PuzzleSaver saver(clock);
+        saver.setWorksheet(worksheet, session.themes());
+        BatchRun batch(session, clock, saver);
+        recordPuzzles(session.puzzle(), made);
+        return batch.run(BatchSettings{boards, 15, 12, false, false, booklet}, folder);
+    };
+    QTemporaryDir separate;
+    QTemporaryDir together;
+    QList<MadePuzzle> singles;
+    QList<MadePuzzle> made;
+    const BatchRun::Result files = runBatch(false, separate.path(), singles);
+    const BatchRun::Result result = runBatch(true, together.path(), made);
+    QVERIFY(files.outcome == BatchRun::Outcome::Finished);
+    QCOMPARE(files.booklet, QString());
+    QVERIFY2(result.outcome == BatchRun::Outcome::Finished, qPrintable(result.error));
+    QCOMPARE(result.saved, boards);
+    QCOMPARE(made.size(), boards);
+    for (int k = 0; k < boards; ++k)
+        QCOMPARE(made[k].rows, singles[k].rows); // the same boards, so the pages compare
+
+    // One file, named as a single save is, and nothing else in the folder.
+    QCOMPARE(pdfFiles(together.path()), QStringList{QStringLiteral("2023030153216.PDF")});
+    QCOMPARE(result.booklet, QDir::toNativeSeparators(together.filePath(QStringLiteral("2023030153216.PDF"))));
+    const QByteArray bytes = fileBytes(result.booklet);
+    const PdfReader pdf = PdfReader::read(bytes);
+    QVERIFY(pdf.ok);
+    QCOMPARE(pdf.pages.size(), 2 * boards);
+    const QStringList single = pdfFiles(separate.path());
+    QCOMPARE(single.size(), boards);
+    for (int i = 0; i < 2 * boards; ++i) {
+        const int k = i % boards;
+        const bool solution = i >= boards;
+        const PdfReader::Page &page = pdf.pages[i];
+        const MadePuzzle &puzzle = made[k];
+        QCOMPARE(footerBandText(page, 450, 595), QStringLiteral("página %1 de %2").arg(i + 1).arg(2 * boards));
+        QCOMPARE(footerBandText(page, 0, 150),
+                 (solution ? QStringLiteral("Solução da sopa %1") : QStringLiteral("Sopa %1")).arg(k + 1));
+        QVERIFY2(page.text.simplified().contains(QStringLiteral("2023030153216 - ") + authorCredit()),
+                 qPrintable(page.text));
+        QVERIFY(page.contains(QStringLiteral("ANIMAIS")));
+        if (!solution && !large)
+            QCOMPARE(boardOnPage(page, puzzle.columns, puzzle.rows.size()), puzzle.rows);
+        for (const QString &word : puzzle.words)
+            QVERIFY2(page.contains(word), qPrintable(word));
+        for (const QString &line : puzzle.solutions)
+            QCOMPARE(page.text.simplified().contains(line.simplified()), solution);
+        const QByteArray own = fileBytes(separate.filePath(single[k]));
+        QVERIFY(aboveTheFooter(bytes, i) == aboveTheFooter(own, solution ? 1 : 0));
+    }
+}
+
+namespace {
+// A disk that fills up once the first part of a file is written.
+int bookletWrites = 0;
+ssize_t fullAfterFirstWrite(int fd, const void *data, size_t size)
+{
+    if (bookletWrites++ == 0)
+        return ::write(fd, data, std::max<size_t>(1, size / 2));
+    errno = ENOSPC;
+    return -1;
+}
+} // namespace
+
+void TestDocument::failedBookletLeavesNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason"); // in the message; empty: stopped, no message
+    QTest::newRow("disk full half-way") << "disk full" << "Não há espaço livre no disco.";
+    QTest::newRow("folder gone during the last board") << "folder gone" << "A pasta não existe.";
+    QTest::newRow("stopped during the last board") << "stopped" << "";
+    QTest::newRow("stopped during the first board") << "stopped first" << "";
+}
+
+// However a booklet's batch fails or stops, no file of it is left, not even
+// a part, and the message says that nothing was written.
+void TestDocument::failedBookletLeavesNothing()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    constexpr int boards = 4;
+    PuzzleSession session(random);
+    prepareSession(session);
+    PuzzleSaver saver(clock);
+    BatchRun batch(session, clock, saver);
+    QTemporaryDir parent;
+    const QString folder = parent.filePath(QStringLiteral("sopas"));
+    QVERIFY(QDir().mkdir(folder));
+    bookletWrites = 0;
+    if (fault == u"disk full") {
+        SafeFileWriter::SystemCalls calls;
+        calls.write = fullAfterFirstWrite;
+        saver.setSystemCalls(calls);
+    }
+    int made = 0;
+    connect(&session.puzzle(), &Puzzle::fillStarted, this, [&] {
+        ++made;
+        if (fault == u"stopped first" && made == 1)
+            batch.stop();
+        if (made == boards) {
+            if (fault == u"folder gone")
+                QVERIFY(QDir(folder).removeRecursively());
+            if (fault == u"stopped")
+                batch.stop();
+        }
+    });
+    const BatchRun::Result result = batch.run(BatchSettings{boards, 12, 10, false, false, true}, folder);
+    QCOMPARE(made, fault == u"stopped first" ? 1 : boards);
+    QCOMPARE(result.saved, 0);
+    QCOMPARE(result.booklet, QString());
+    if (reason.isEmpty()) {
+        QVERIFY(result.outcome == BatchRun::Outcome::Stopped);
+        QCOMPARE(result.error, QString());
+    } else {
+        QVERIFY(result.outcome == BatchRun::Outcome::Failed);
+        QVERIFY2(result.error.startsWith(QStringLiteral("Não foi possível gravar o ficheiro:\n") +
+                                         QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("2023030153216.PDF")))),
+                 qPrintable(result.error));
+        QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+        QVERIFY2(result.error.endsWith(QStringLiteral(
+                     "Nenhum ficheiro foi gravado (as 4 sopas do lote iam todas neste ficheiro).")),
+                 qPrintable(result.error));
+    }
+    if (fault == u"disk full")
+        QCOMPARE(bookletWrites, 2); // the fault came with the file partly written
+    if (QDir(folder).exists())
+        QCOMPARE(pdfFiles(folder), QStringList());
 }
 
 void TestDocument::longActionsAnnounceTheirStartAndEnd_data()

@@ -111,6 +111,8 @@ private slots:
     void badOptions();
     void worksheetFlags_data();
     void worksheetFlags();
+    void bookletFlag_data();
+    void bookletFlag();
     void jsonLinesHoldCheckedPuzzles_data();
     void jsonLinesHoldCheckedPuzzles();
     void importedFileIsPreparedAsTheWindowDoes();
@@ -123,6 +125,8 @@ private slots:
     void badInputStopsBeforeAnyPuzzle();
     void worksheetFlagsMakePageOne();
     void failedPdfWriteSaysWhatWasWritten();
+    void bookletHoldsTheRunsPuzzles();
+    void failedBookletSaysNothingWasWritten();
     void failedOutputWriteSaysWhatWasWritten();
     void progressOnlyWhenAsked();
     void theProgramsExitStatus_data();
@@ -222,6 +226,24 @@ void TestGerar::worksheetFlags()
     QTEST(parsed.options.worksheet.large, "large");
 }
 
+void TestGerar::bookletFlag_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("booklet");
+    QTest::newRow("files, as before") << QStringList{"--out", "x", "--count", "20"} << false;
+    QTest::newRow("booklet") << QStringList{"--booklet", "--out", "x"} << true;
+    QTest::newRow("booklet after the folder and count") << QStringList{"--out=x", "--count", "20", "--booklet"} << true;
+    QTest::newRow("booklet and JSON") << QStringList{"--json", "--booklet", "--out", "x"} << true;
+}
+
+void TestGerar::bookletFlag()
+{
+    QFETCH(QStringList, args);
+    const CommandLine::Parsed parsed = CommandLine::parse(args);
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QTEST(parsed.options.booklet, "booklet");
+}
+
 void TestGerar::badOptions_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -259,6 +281,11 @@ void TestGerar::badOptions_data()
     QTest::newRow("empty name") << QStringList{"--import", "a.txt", "--name", "", "--json"} << "não pode ficar vazio";
     QTest::newRow("flag with a value") << QStringList{"--large=1", "--out", "x"}
                                        << "A opção --large não leva valor: \"--large=1\".";
+    QTest::newRow("booklet without a folder") << QStringList{"--booklet", "--json"}
+                                              << "A opção --booklet precisa de --out PASTA.";
+    QTest::newRow("booklet alone") << QStringList{"--booklet"} << "A opção --booklet precisa de --out PASTA.";
+    QTest::newRow("booklet with a value") << QStringList{"--booklet=1", "--out", "x"}
+                                          << "A opção --booklet não leva valor: \"--booklet=1\".";
 }
 
 void TestGerar::badOptions()
@@ -670,6 +697,70 @@ void TestGerar::failedPdfWriteSaysWhatWasWritten()
     QVERIFY2(message.contains(QStringLiteral("Não foi possível gravar o ficheiro:")), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("Foi gravado 1 ficheiro completo (de 4)")), qPrintable(message));
     QVERIFY2(message.contains(folder), qPrintable(message));
+}
+
+void TestGerar::bookletHoldsTheRunsPuzzles()
+{
+    QTemporaryDir dir;
+    const RunOutput r = run({"--theme", "Geral", "--columns", "15", "--rows", "12", "--words", "25", "--seed", "7",
+                             "--count", "3", "--json", "--out", dir.path(), "--booklet"});
+    QCOMPARE(r.status, GenerationCommand::Success);
+    const QString path = QDir::toNativeSeparators(dir.filePath(QStringLiteral("2023030153216.PDF")));
+    QCOMPARE(r.err, QStringLiteral("lumarro-gerar: Sopas gravadas no ficheiro: %1\n").arg(path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("2023030153216.PDF")});
+    const QList<QByteArray> puzzles = lines(r.out);
+    QCOMPARE(puzzles.size(), 3);
+    const PdfReader pdf = PdfReader::readFile(path);
+    QVERIFY(pdf.ok);
+    QCOMPARE(pdf.pages.size(), 6);
+    for (int k = 0; k < 3; ++k) {
+        const QJsonObject o = QJsonDocument::fromJson(puzzles[k]).object();
+        const PdfReader::Page &puzzlePage = pdf.pages[k];
+        const PdfReader::Page &solutionPage = pdf.pages[3 + k];
+        QVERIFY(puzzlePage.contains(QStringLiteral("página %1 de 6").arg(k + 1)));
+        QVERIFY(solutionPage.contains(QStringLiteral("Solução da sopa %1").arg(k + 1)));
+        QVERIFY(solutionPage.contains(QStringLiteral("página %1 de 6").arg(k + 4)));
+        // Row y of the board, read across its cells (grid column 6 + x, the board being 15 wide).
+        const QJsonArray board = o.value("board").toArray();
+        QCOMPARE(board.size(), 12);
+        for (int y = 1; y <= 12; ++y) {
+            QString row;
+            for (int x = 1; x <= 15; ++x)
+                row += puzzlePage.wordsNear(20 + 18 * (6 + x) + 9, 50 + 18 * y + 9, 4).join(QString());
+            QCOMPARE(row, board[y - 1].toString());
+        }
+        for (const QJsonValue &w : o.value("words").toArray())
+            QVERIFY2(puzzlePage.contains(w.toString()), qPrintable(w.toString()));
+        for (const QJsonValue &s : o.value("solutions").toArray())
+            QVERIFY2(solutionPage.text.simplified().contains(s.toString().simplified()), qPrintable(s.toString()));
+    }
+}
+
+void TestGerar::failedBookletSaysNothingWasWritten()
+{
+    // The folder vanishes once the last puzzle is out, before the booklet is written.
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("sopas");
+    QVERIFY(QDir().mkdir(folder));
+    const CommandLine::Parsed parsed =
+        CommandLine::parse({"--seed", "3", "--count", "4", "--json", "--out", folder, "--booklet"});
+    QVERIFY(parsed.ok());
+    FailingOutput out;
+    out.linesBeforeFailing = 4;
+    out.afterLine = [&] {
+        if (out.linesBeforeFailing == 0)
+            QDir(folder).removeRecursively();
+    };
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QBuffer err;
+    err.open(QIODevice::WriteOnly);
+    QCOMPARE(GenerationCommand(clock).run(parsed.options, out, err, false), GenerationCommand::WriteFailed);
+    const QString message = QString::fromUtf8(err.data());
+    QVERIFY2(message.contains(QStringLiteral("Não foi possível gravar o ficheiro:")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("A pasta não existe.")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("Nenhum ficheiro foi gravado (as 4 sopas do lote iam todas neste ficheiro).")),
+             qPrintable(message));
+    QVERIFY(!QDir(folder).exists());
 }
 
 void TestGerar::failedOutputWriteSaysWhatWasWritten()

@@ -143,6 +143,8 @@ private slots:
     void commandsDuringABatchCannotDisturbIt();
     void endingTheProgramStopsABatch_data();
     void endingTheProgramStopsABatch();
+    void batchIntoOneFile_data();
+    void batchIntoOneFile();
 };
 
 void TestMainWindow::initTestCase()
@@ -1246,6 +1248,51 @@ void TestMainWindow::endingTheProgramStopsABatch()
     // The board being filled is still saved; no further board is made and no message shown.
     QCOMPARE(pdfFiles(dir.path()).size(), 3);
     QVERIFY(ui->messages.isEmpty());
+}
+
+void TestMainWindow::batchIntoOneFile_data()
+{
+    QTest::addColumn<bool>("sair");
+    QTest::newRow("finished") << false;
+    QTest::newRow("Sair during it") << true;
+}
+
+// With "Num só ficheiro" the batch writes one file, and the message names it;
+// ended half-way by "Sair", it writes nothing and says nothing.
+void TestMainWindow::batchIntoOneFile()
+{
+    QFETCH(bool, sair);
+    QTemporaryDir dir;
+    ui->folderAnswers = {dir.path()};
+    ui->dialogScripts = {[&](QDialog *d) {
+        clickItem(d, QStringLiteral("12x12"));
+        QTest::mouseClick(d->findChild<QCheckBox *>(QStringLiteral("ckUmFicheiro")), Qt::LeftButton);
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    }};
+    QTimer ender;
+    int fills = 0;
+    QObject::connect(&ender, &QTimer::timeout, [&] {
+        // The generator lets events through after every word: a few of them
+        // are well inside the first boards.
+        if (sair && ++fills == 5)
+            QTest::mouseClick(control<QPushButton>("btSair"), Qt::LeftButton);
+    });
+    ender.start(0);
+    QTest::mouseClick(control<QPushButton>("bLote"), Qt::LeftButton);
+    ender.stop();
+    const QStringList files = pdfFiles(dir.path());
+    if (sair) {
+        QCOMPARE(files, QStringList());
+        QVERIFY(ui->messages.isEmpty());
+        return;
+    }
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(ui->messages, QStringList{QStringLiteral("As sopas foram gravadas no ficheiro:\n") +
+                                       QDir::toNativeSeparators(dir.filePath(files[0]))});
+    const PdfReader pdf = PdfReader::readFile(dir.filePath(files[0]));
+    QCOMPARE(pdf.pages.size(), 20);
+    QVERIFY(pdf.pages[9].contains(QStringLiteral("página 10 de 20")));
+    QVERIFY(pdf.pages[10].contains(QStringLiteral("Solução da sopa 1")));
 }
 
 QTEST_MAIN(TestMainWindow)

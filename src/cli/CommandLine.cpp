@@ -45,6 +45,7 @@ enum Id : int {
     NameLine,
     Clues,
     Large,
+    BookletFlag,
 };
 
 struct Spec
@@ -60,7 +61,7 @@ constexpr Spec Specs[] = {
     {"columns", true, Columns},  {"rows", true, Rows},         {"min", true, MinWordSize},
     {"max", true, MaxWordSize},  {"words", true, Words},       {"seed", true, Seed},
     {"count", true, Count},      {"out", true, Out},           {"name-line", false, NameLine},
-    {"clues", false, Clues},     {"large", false, Large},
+    {"clues", false, Clues},     {"large", false, Large},       {"booklet", false, BookletFlag},
 };
 
 const Spec *specOf(int id)
@@ -327,6 +328,9 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
         case Large:
             o.worksheet.large = true;
             break;
+        case BookletFlag:
+            o.booklet = true;
+            break;
         }
     }
     // The program takes no operands: whatever is left (after "--" too) is a mistake.
@@ -345,7 +349,9 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
         given.maxWordSize = o.maxWordSize;
         // Any theme with a word: only the two lengths are in question here.
         parsed.error = given.validate(ThemeLimits{1, PuzzleParameters::MaxWordSizes.max})->message;
-    } else if (!o.json && o.outDir.isEmpty())
+    } else if (o.booklet && o.outDir.isEmpty())
+        parsed.error = QStringLiteral("A opção --booklet precisa de --out PASTA.");
+    else if (!o.json && o.outDir.isEmpty())
         parsed.error = QStringLiteral("Indique o que fazer com as sopas: --json, --out PASTA ou ambos.");
     return parsed;
 }
@@ -391,6 +397,8 @@ QString CommandLine::helpText()
                           "Saída (pelo menos uma):\n"
                           "  -o, --out=PASTA          grava cada sopa em PDF na pasta, como o botão \"Gravar\"\n"
                           "  -j, --json               escreve cada sopa numa linha JSON na saída padrão\n"
+                          "      --booklet            com --out, todas as sopas num só PDF: primeiro as sopas,\n"
+                          "                           depois as soluções pela mesma ordem\n"
                           "\n"
                           "Página 1 do PDF (ficha para a turma):\n"
                           "      --name-line          linha para o nome, a turma e a data\n"

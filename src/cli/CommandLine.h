@@ -34,6 +34,7 @@ public:
         int count = 1;               // puzzles to make, at least 1
         QString outDir;              // write PDFs here when not empty
         bool json = false;           // print one JSON object per puzzle
+        bool booklet = false;        // all the PDFs in one file (needs outDir)
         WorksheetOptions worksheet;  // page 1 of the PDFs: --name-line, --clues, --large
     };
 

@@ -3,6 +3,7 @@
 #include "PuzzleJson.h"
 #include "support/Clock.h"
 #include "support/Random.h"
+#include "output/Booklet.h"
 #include "output/PuzzleSaver.h"
 #include "output/SafeFileWriter.h"
 #include "output/SaveMessages.h"
@@ -123,12 +124,15 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
     const QString &themekey = session.themes().themekey();
     PuzzleSaver saver(m_clock);
     saver.setWorksheet(options.worksheet, session.themes());
+    Booklet booklet; // with --booklet, the puzzles wait here to be written together
     for (int k = 0; k < options.count; ++k) {
         const std::uint64_t seed = firstSeed + std::uint64_t(k); // wraps past 2^64 - 1
         session.generateFromSeed(seed);
 
         QString written;
-        if (!options.outDir.isEmpty()) {
+        if (options.booklet) {
+            booklet.add(saver, puzzle, themekey);
+        } else if (!options.outDir.isEmpty()) {
             const PuzzleSaver::Result saved = saver.save(puzzle, options.outDir, themekey);
             if (!saved.ok()) {
                 if (progress)
@@ -154,5 +158,13 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
     }
     if (progress)
         err.write("\n");
+    if (options.booklet) {
+        const PuzzleSaver::Result saved = booklet.save(saver, options.outDir);
+        if (!saved.ok()) {
+            say(err, SaveMessages::bookletNotWritten(saved.error, options.count));
+            return WriteFailed;
+        }
+        say(err, QStringLiteral("Sopas gravadas no ficheiro: %1").arg(saved.path));
+    }
     return Success;
 }

@@ -1,11 +1,14 @@
 #include "BatchRun.h"
 
+#include "Booklet.h"
 #include "PuzzleSaver.h"
 #include "SaveMessages.h"
 #include "support/Random.h"
 #include "session/PuzzleSession.h"
 
 #include <QScopeGuard>
+
+#include <optional>
 
 BatchRun::BatchRun(PuzzleSession &session, Clock &clock, PuzzleSaver &saver, QObject *parent)
     : QObject(parent), m_session(session), m_clock(clock), m_saver(saver)
@@ -19,6 +22,9 @@ BatchRun::Result BatchRun::run(const BatchSettings &settings, const QString &fol
     Result result;
     m_session.seedFromClock(m_clock);
     Random &random = m_session.random();
+    std::optional<Booklet> booklet;
+    if (settings.batchbooklet)
+        booklet.emplace();
     for (int i = 0; i < settings.batchcount; ++i) {
         if (m_stopRequested) {
             result.outcome = Outcome::Stopped;
@@ -39,6 +45,10 @@ BatchRun::Result BatchRun::run(const BatchSettings &settings, const QString &fol
         }
         m_session.generate();
         m_session.themes().settleThemeKey();
+        if (booklet) {
+            booklet->add(m_saver, m_session.puzzle(), m_session.themes().themekey());
+            continue;
+        }
         const PuzzleSaver::Result saved = m_saver.save(m_session.puzzle(), folder, m_session.themes().themekey());
         if (!saved.ok()) {
             result.outcome = Outcome::Failed;
@@ -47,6 +57,21 @@ BatchRun::Result BatchRun::run(const BatchSettings &settings, const QString &fol
             return result;
         }
         ++result.saved;
+    }
+    if (booklet && booklet->size() > 0) {
+        // A stop asked for during the last board still leaves nothing written.
+        if (m_stopRequested) {
+            result.outcome = Outcome::Stopped;
+            return result;
+        }
+        const PuzzleSaver::Result saved = booklet->save(m_saver, folder);
+        if (!saved.ok()) {
+            result.outcome = Outcome::Failed;
+            result.error = SaveMessages::bookletNotWritten(saved.error, booklet->size());
+            return result;
+        }
+        result.saved = booklet->size();
+        result.booklet = saved.path;
     }
     return result;
 }

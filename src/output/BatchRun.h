@@ -13,7 +13,9 @@ class PuzzleSession;
 // generator from the clock, then for every board draws its size and most
 // words (or takes the fixed ones), has the session generate it (a window
 // shows it filling through the session's signals), and saves it as a single
-// save would. A stop request ends the run before its next board.
+// save would; or, when the settings ask for one file, gathers the boards and
+// writes them at the end as one Booklet. A stop request ends the run before
+// its next board, and a stopped booklet is not written at all.
 class BatchRun : public QObject
 {
     Q_OBJECT
@@ -22,8 +24,9 @@ public:
     struct Result
     {
         Outcome outcome = Outcome::Finished;
-        int saved = 0;  // boards written
-        QString error;  // on Failed, the Portuguese message for the user
+        int saved = 0;   // boards written
+        QString error;   // on Failed, the Portuguese message for the user
+        QString booklet; // the one file written, when the boards went into one
     };
 
     BatchRun(PuzzleSession &session, Clock &clock, PuzzleSaver &saver, QObject *parent = nullptr);

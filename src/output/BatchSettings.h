@@ -9,4 +9,5 @@ struct BatchSettings
     int batchwords = 0;            // most words when the count is fixed
     bool batchrandomsize = false;  // every board gets a random size, 10..19
     bool batchrandomwords = false; // every board gets a random word count, 10..59
+    bool batchbooklet = false;     // all boards in one file (Booklet) instead of a file each
 };

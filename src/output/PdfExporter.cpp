@@ -118,8 +118,9 @@ void drawText(cairo_t *cr, const QString &text, double x, double y, double w, do
     cairo_set_font_face(cr, main);
 }
 
-void drawBands(cairo_t *cr, const QString &header, const QString &footer, int pageNumber)
+void drawBands(cairo_t *cr, const PrintPage &page)
 {
+    const QString &header = page.header;
     // Header band 5..590 x 5..55 with inner margins of 5: the lines centred,
     // a line too long for the band cut at its end.
     cairo_set_font_face(cr, PdfFonts::arialBold());
@@ -139,13 +140,16 @@ void drawBands(cairo_t *cr, const QString &header, const QString &footer, int pa
         y += lineHeight;
     }
 
-    // Footer band 5..590 x 807..837, centred; page number band 10..585, right-aligned.
+    // Footer band 5..590 x 807..837, centred; page number band 10..585,
+    // right-aligned; the label in the page number's colour at the left.
     cairo_set_font_face(cr, PdfFonts::arial());
     cairo_set_font_size(cr, FooterFontSize);
     cairo_set_source_rgb(cr, SilverLevel, SilverLevel, SilverLevel);
-    drawText(cr, footer, 10, 812, 575, 20, Align::Centre);
+    drawText(cr, page.footer, 10, 812, 575, 20, Align::Centre);
     cairo_set_source_rgb(cr, Gray, Gray, Gray);
-    drawText(cr, QString::number(pageNumber), 20, 812, 555, 20, Align::Right);
+    drawText(cr, page.number.isEmpty() ? QString::number(page.index + 1) : page.number, 20, 812, 555, 20,
+             Align::Right);
+    drawText(cr, page.label, 20, 812, 555, 20, Align::Left);
 }
 
 void drawRow(cairo_t *cr, const PrintGrid &grid, int row, double top)
@@ -461,7 +465,7 @@ void drawGridPage(cairo_t *cr, const PrintPage &page)
 {
     const PrintGrid &grid = *page.grid;
     const QList<int> pages = PdfExporter::rowPages(grid);
-    drawBands(cr, page.header, page.footer, page.index + 1);
+    drawBands(cr, page);
     double y = PdfExporter::MarginTop;
     for (int r = 0; r < PrintGrid::Rows; ++r) {
         if (pages[r] != page.index)
@@ -485,12 +489,24 @@ QByteArray PdfExporter::render(const PrintGrid &grid, const QString &header, con
                                const QString &author, const QString &title)
 {
     QList<PrintPage> pages;
-    for (int i = 0; i < pageCount(grid); ++i)
-        pages.append(PrintPage{&grid, i, header, footer});
+    for (int i = 0; i < pageCount(grid); ++i) {
+        PrintPage page;
+        page.grid = &grid;
+        page.index = i;
+        page.header = header;
+        page.footer = footer;
+        pages.append(page);
+    }
     return renderPages(pages, author, title);
 }
 
 QByteArray PdfExporter::renderPages(const QList<PrintPage> &pages, const QString &author, const QString &title)
+{
+    return renderPages(int(pages.size()), [&pages](int n) { return pages[n]; }, author, title);
+}
+
+QByteArray PdfExporter::renderPages(int count, const std::function<PrintPage(int)> &pageAt, const QString &author,
+                                    const QString &title)
 {
     QByteArray out;
     cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(appendToArray, &out, PageWidth, PageHeight);
@@ -500,8 +516,8 @@ QByteArray PdfExporter::renderPages(const QList<PrintPage> &pages, const QString
     if (!title.isEmpty())
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.toUtf8().constData());
     cairo_t *cr = cairo_create(surface);
-    for (const PrintPage &page : pages) {
-        drawGridPage(cr, page);
+    for (int n = 0; n < count; ++n) {
+        drawGridPage(cr, pageAt(n));
         cairo_show_page(cr);
     }
     const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;

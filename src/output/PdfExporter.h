@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 // Draws the print grid onto A4 portrait pages (595 x 842 points) with cairo:
 // margins 20, 50, 20, 50; one grid unit per point; a two-line header, a
 // footer and the page number on every page; rows flow onto a new page when
@@ -34,6 +36,10 @@ public:
     // One document of the given pages in the given order, each drawn as
     // render() draws that page of its grid. Empty when cairo fails.
     static QByteArray renderPages(const QList<PrintPage> &pages, const QString &author,
+                                  const QString &title = QString());
+    // The same for `count` pages, page n being what pageAt(n) gives, asked
+    // for in order; the grid it points to need only last until the next call.
+    static QByteArray renderPages(int count, const std::function<PrintPage(int)> &pageAt, const QString &author,
                                   const QString &title = QString());
 
     // The number of pages the grid's rows take.

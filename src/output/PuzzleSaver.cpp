@@ -19,12 +19,18 @@ void PuzzleSaver::setWorksheet(const WorksheetOptions &options, const ThemeSelec
     m_clueSource = &themes;
 }
 
-void PuzzleSaver::FillPrintGrid(const Puzzle &puzzle)
+PrintLayout::Input PuzzleSaver::layoutInput(const Puzzle &puzzle) const
 {
     WorksheetOptions options = m_worksheet;
     options.clues = m_worksheet.clues && m_clueSource && m_clueSource->hasClues();
-    m_sPDF = PrintDocument::layout(puzzle, options,
-                                   options.clues ? m_clueSource->cluesOf(puzzle.wordList()) : QStringList());
+    return PrintDocument::layoutInput(puzzle, options,
+                                      options.clues ? m_clueSource->cluesOf(puzzle.wordList()) : QStringList());
+}
+
+void PuzzleSaver::FillPrintGrid(const Puzzle &puzzle)
+{
+    m_sPDF = PrintGrid();
+    PrintLayout::FillPrintGrid(m_sPDF, layoutInput(puzzle));
 }
 
 QString PuzzleSaver::MakeTimestampName()
@@ -69,7 +75,7 @@ PuzzleSaver::Result PuzzleSaver::saveDocument(const QString &folder, const Compo
         const QByteArray pdf = compose(m_lastfilename).render(order);
         QString error;
         const SafeFileWriter::Result result =
-            pdf.isEmpty() ? SafeFileWriter::Result::Failed : SafeFileWriter::writeNew(path, pdf, &error);
+            pdf.isEmpty() ? SafeFileWriter::Result::Failed : SafeFileWriter::writeNew(path, pdf, &error, m_calls);
         if (result == SafeFileWriter::Result::NameTaken) {
             // A file from elsewhere holds the name: take the next one at once.
             m_lastfilename = TimestampName::make(m_saveNames.nextAfterTaken());

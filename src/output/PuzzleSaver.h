@@ -2,6 +2,7 @@
 
 #include "PrintDocument.h"
 #include "PrintGrid.h"
+#include "SafeFileWriter.h"
 #include "SaveNameSequence.h"
 #include "WorksheetOptions.h"
 
@@ -37,6 +38,8 @@ public:
 
     // Lays the puzzle's board, word list and sorted solution lines into the print grid.
     void FillPrintGrid(const Puzzle &puzzle);
+    // What FillPrintGrid lays the puzzle out from, page 1 as the saves' worksheet asks.
+    PrintLayout::Input layoutInput(const Puzzle &puzzle) const;
     // Makes the document of a file name: its footers name the file.
     using Composer = std::function<PrintDocument(const QString &filename)>;
 
@@ -47,6 +50,9 @@ public:
     // makes for that name, its pages in `order`.
     Result saveDocument(const QString &folder, const Composer &compose,
                         PrintDocument::PageOrder order = PrintDocument::PageOrder::PuzzleByPuzzle);
+    // The system calls the files are written through; a test plays a failing
+    // disk with its own (see SafeFileWriter::SystemCalls).
+    void setSystemCalls(const SafeFileWriter::SystemCalls &calls) { m_calls = calls; }
     // The next save's file name (see SaveNameSequence); it becomes the last file name.
     QString MakeTimestampName();
 
@@ -65,4 +71,5 @@ private:
     SaveNameSequence m_saveNames; // names of this run's saves
     WorksheetOptions m_worksheet;
     const ThemeSelection *m_clueSource = nullptr;
+    SafeFileWriter::SystemCalls m_calls; // the system's own unless a test sets them
 };

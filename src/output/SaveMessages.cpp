@@ -13,3 +13,10 @@ QString SaveMessages::batchStopped(const QString &fault, int written, int total,
                                        : QStringLiteral("Foram gravados %1 ficheiros completos").arg(written);
     return fault + QStringLiteral("\n\nO lote parou. %1 (de %2) na pasta:\n%3").arg(files).arg(total).arg(folder);
 }
+
+QString SaveMessages::bookletNotWritten(const QString &fault, int total)
+{
+    const QString puzzles = total == 1 ? QStringLiteral("a sopa do lote ia")
+                                       : QStringLiteral("as %1 sopas do lote iam todas").arg(total);
+    return fault + QStringLiteral("\n\nNenhum ficheiro foi gravado (%1 neste ficheiro).").arg(puzzles);
+}

@@ -962,6 +962,8 @@ bool TForm1::GenerateBatch()
     case BatchRun::Outcome::Finished:
         break;
     }
-    m_interaction.message(this, QStringLiteral("As sopas foram gravadas na pasta :\n") + m_outputfolder);
+    m_interaction.message(this, result.booklet.isEmpty()
+                                    ? QStringLiteral("As sopas foram gravadas na pasta :\n") + m_outputfolder
+                                    : QStringLiteral("As sopas foram gravadas no ficheiro:\n") + result.booklet);
     return true;
 }

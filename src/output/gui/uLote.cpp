@@ -91,6 +91,15 @@ TfrmLote::TfrmLote(BatchSettings &settings, QWidget *parent) : QDialog(parent), 
     ckTamTab->setAccessibleName(QStringLiteral("Tamanho do tabuleiro aleatório"));
     ckTamTab->raise();
 
+    // Before "Gerar", so that Tab reaches it on the way there.
+    ckUmFicheiro = new QCheckBox(QStringLiteral("Num só ficheiro"), this);
+    ckUmFicheiro->setObjectName(QStringLiteral("ckUmFicheiro"));
+    ckUmFicheiro->setGeometry(17, 256, 140, 17);
+    ckUmFicheiro->setFont(SystemFonts::tahoma(13));
+    ckUmFicheiro->setAccessibleName(QStringLiteral("Num só ficheiro"));
+    ckUmFicheiro->setAccessibleDescription(
+        QStringLiteral("Todas as sopas num só PDF: primeiro as sopas, depois as soluções"));
+
     auto *gerar = new QPushButton(QStringLiteral("&Gerar"), this);
     gerar->setObjectName(QStringLiteral("BitBtn1"));
     gerar->setGeometry(175, 246, 120, 36);
@@ -175,6 +184,7 @@ void TfrmLote::BitBtn1Click()
         m_settings.batchsize = sizes.max - sizeIndex;
     m_settings.batchwords = nMaxP->value();
     m_settings.batchrandomwords = ckNumPaAleat->isChecked();
+    m_settings.batchbooklet = ckUmFicheiro->isChecked();
     // Written here as well as by the size items and the box: a window closed
     // without "Gerar" puts back the switch as it was at opening.
     m_settings.batchrandomsize = ckTamTab->isChecked();

@@ -12,6 +12,7 @@ class QSpinBox;
 // most words (fixed or random). It lives for the whole run, so its controls
 // keep their state between openings. Its "Gerar" writes the settings and
 // closes; closing it any other way leaves the settings as they were.
+// "Num só ficheiro" puts the whole batch into one file (off at start).
 class TfrmLote : public QDialog
 {
     Q_OBJECT
@@ -45,4 +46,5 @@ private:
     QSpinBox *nMaxP = nullptr;
     QCheckBox *ckNumPaAleat = nullptr;
     QCheckBox *ckTamTab = nullptr;
+    QCheckBox *ckUmFicheiro = nullptr;
 };
