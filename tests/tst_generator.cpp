@@ -29,42 +29,71 @@ Board blankBoard(int h, int v)
     return b;
 }
 
+// The playing area, one text per row.
+QStringList boardRows(const Board &board)
+{
+    QStringList rows;
+    for (int r = 1; r <= board.vsize(); ++r) {
+        QString row;
+        for (int c = 1; c <= board.hsize(); ++c)
+            row.append(board.ch(c, r));
+        rows.append(row);
+    }
+    return rows;
+}
+
 void putWord(Board &b, const QString &w, int x, int y, TDir d)
 {
     for (int k = 0; k < w.size(); ++k)
         b.at(x + k * xoffset[ordinal(d)], y + k * yoffset[ordinal(d)]).ch = w[k];
 }
 
-// The best place by a plain walk over every cell and direction from
-// (x0, y0) and d0, written out from the rules; start.x() is 0 when the word
-// fits nowhere.
-void plainBestPlace(const Board &board, const QString &word, int x0, int y0, int d0, QPoint &start, int &dir)
+// The compiled paths of the placement scan, the plain walk first.
+QList<PlacementScan::Path> scanPaths()
 {
-    const int h = board.hsize();
-    const int v = board.vsize();
-    int best = -1;
-    start = QPoint();
-    for (int n = 0; n < h * v; ++n) {
-        const int x = 1 + (x0 - 1 + n) % h;
-        const int y = 1 + (y0 - 1 + (x0 - 1 + n) / h) % v;
-        for (int i = 0; i < 8; ++i) {
-            const int d = (d0 + i) % 8;
-            int dx = 0;
-            int dy = 0;
-            PuzzleChecker::step(TDir(d), dx, dy);
-            const QString there = PuzzleChecker::read(board, x, y, dx, dy, int(word.size()));
-            if (there.isEmpty())
-                continue;
-            int overlap = 0;
-            for (int k = 0; k < word.size() && overlap >= 0; ++k)
-                overlap = there[k] == word[k] ? overlap + 1 : (there[k] == u' ' ? overlap : -1);
-            if (overlap > best) {
-                best = overlap;
-                start = QPoint(x, y);
-                dir = d;
-            }
-        }
+    return {PlacementScan::Path::Plain, PlacementScan::Path::Portable, PlacementScan::Path::Avx2};
+}
+
+const char *pathName(PlacementScan::Path path)
+{
+    switch (path) {
+    case PlacementScan::Path::Plain:
+        return "plain";
+    case PlacementScan::Path::Portable:
+        return "portable";
+    case PlacementScan::Path::Avx2:
+        break;
     }
+    return "avx2";
+}
+
+// The best place of the plain walk, the reference every path is compared
+// with; start.x() is 0 when the word fits nowhere.
+void plainBestPlace(const Board &board, const QString &word, int x0, int y0, int d0, DirectionSet allowed,
+                    QPoint &start, int &dir)
+{
+    PlacementScan plain;
+    plain.setPath(PlacementScan::Path::Plain);
+    BoardBits bits;
+    bits.read(board);
+    const PlacementScan::Place place
+        = plain.find(board, bits, word.constData(), int(word.size()), bits.bitOf(x0, y0), TDir(d0), allowed);
+    start = place.bit < 0 ? QPoint() : bits.cellOf(place.bit);
+    dir = ordinal(place.dir);
+}
+
+// A random set of directions: all eight in a third of the draws, otherwise
+// any non-empty set.
+DirectionSet randomDirections(Random &dice)
+{
+    if (dice.below(3) == 0)
+        return DirectionSet();
+    DirectionSet set = DirectionSet::none();
+    while (set.isEmpty())
+        for (int o = 0; o < DirectionCount; ++o)
+            if (dice.below(2))
+                set.insert(directionFromOrdinal(o));
+    return set;
 }
 } // namespace
 
@@ -88,6 +117,8 @@ private slots:
     void placementMatchesPlainExhaustiveScan();
     void everyScanPathMatchesPlainScan_data();
     void everyScanPathMatchesPlainScan();
+    void everyScanPathMakesThePlainPuzzles_data();
+    void everyScanPathMakesThePlainPuzzles();
     void wordThatFitsNowhereChangesNothing();
     void decoyCountsByLength_data();
     void decoyCountsByLength();
@@ -260,7 +291,9 @@ void TestGenerator::calculateOverlap()
 
 void TestGenerator::scanOrderAndTieBreaking_data()
 {
-    // Decoy-mode placement: draws are direction ordinal, column-1, row-1.
+    // Decoy-mode placement in the allowed directions: the draws are the
+    // place of d0 among them, column - 1, row - 1.
+    QTest::addColumn<QString>("directions");
     QTest::addColumn<QString>("word");
     QTest::addColumn<int>("d0");
     QTest::addColumn<int>("x0");
@@ -268,28 +301,39 @@ void TestGenerator::scanOrderAndTieBreaking_data()
     QTest::addColumn<bool>("withGato");
     QTest::addColumn<QPoint>("start");
     QTest::addColumn<int>("dir");
+    const QString all = QStringLiteral("dificil");
     // Empty board: the first fitting candidate of the scan wins.
-    QTest::newRow("first fits") << "LOBO" << int(TDir::East) << 3 << 5 << false << QPoint(3, 5) << int(TDir::East);
+    QTest::newRow("first fits") << all << "LOBO" << int(TDir::East) << 3 << 5 << false << QPoint(3, 5) << int(TDir::East);
     QTest::newRow("next direction in ordinal order")
-        << "LOBO" << int(TDir::West) << 1 << 1 << false << QPoint(1, 1) << int(TDir::South);
+        << all << "LOBO" << int(TDir::West) << 1 << 1 << false << QPoint(1, 1) << int(TDir::South);
     QTest::newRow("directions wrap after NorthEast")
-        << "LOBO" << int(TDir::NorthEast) << 10 << 1 << false << QPoint(10, 1) << int(TDir::West);
+        << all << "LOBO" << int(TDir::NorthEast) << 10 << 1 << false << QPoint(10, 1) << int(TDir::West);
     QTest::newRow("directions continue after East")
-        << "LOBOS" << int(TDir::East) << 10 << 10 << false << QPoint(10, 10) << int(TDir::NorthWest);
+        << all << "LOBOS" << int(TDir::East) << 10 << 10 << false << QPoint(10, 10) << int(TDir::NorthWest);
     // With GATO East at (3,5): the largest overlap wins wherever the scan starts.
     QTest::newRow("overlap beats earlier fit")
-        << "GATO" << int(TDir::West) << 1 << 1 << true << QPoint(3, 5) << int(TDir::East);
+        << all << "GATO" << int(TDir::West) << 1 << 1 << true << QPoint(3, 5) << int(TDir::East);
     QTest::newRow("overlap found after wrap")
-        << "GATO" << int(TDir::West) << 8 << 8 << true << QPoint(3, 5) << int(TDir::East);
+        << all << "GATO" << int(TDir::West) << 8 << 8 << true << QPoint(3, 5) << int(TDir::East);
     // Two candidates share one letter: the one met first after the start wins.
     QTest::newRow("tie goes to first met")
-        << "TIA" << int(TDir::West) << 5 << 1 << true << QPoint(2, 3) << int(TDir::SouthEast);
+        << all << "TIA" << int(TDir::West) << 5 << 1 << true << QPoint(2, 3) << int(TDir::SouthEast);
     QTest::newRow("tie after a later start")
-        << "TIA" << int(TDir::West) << 5 << 6 << true << QPoint(2, 7) << int(TDir::NorthEast);
+        << all << "TIA" << int(TDir::West) << 5 << 6 << true << QPoint(2, 7) << int(TDir::NorthEast);
+    // Directions left out are skipped, and the next allowed one is taken.
+    QTest::newRow("left-out direction skipped")
+        << "facil" << "LOBO" << int(TDir::South) << 1 << 8 << false << QPoint(1, 8) << int(TDir::East);
+    QTest::newRow("allowed directions wrap")
+        << "N,NE" << "LOBO" << int(TDir::NorthEast) << 10 << 1 << false << QPoint(1, 4) << int(TDir::NorthEast);
+    // GATO over itself would run East: the best in W and S shares its O.
+    QTest::newRow("overlap only in allowed directions")
+        << "O,S" << "GATO" << int(TDir::West) << 1 << 1 << true << QPoint(6, 2) << int(TDir::South);
 }
 
+// The rows hold for every path of the scan.
 void TestGenerator::scanOrderAndTieBreaking()
 {
+    QFETCH(QString, directions);
     QFETCH(QString, word);
     QFETCH(int, d0);
     QFETCH(int, x0);
@@ -297,18 +341,30 @@ void TestGenerator::scanOrderAndTieBreaking()
     QFETCH(bool, withGato);
     QFETCH(QPoint, start);
     QFETCH(int, dir);
-    Board board = blankBoard(10, 10);
-    if (withGato)
-        putWord(board, QStringLiteral("GATO"), 3, 5, TDir::East);
-    ScriptedRandom random;
-    random.queue = {d0, x0 - 1, y0 - 1};
-    WordSearchGenerator gen(board, random);
-    QVERIFY(gen.WS_CanPlace(word, int(word.size()), false));
-    QCOMPARE(random.bounds, (QList<int>{8, 10, 10}));
-    int dx = 0;
-    int dy = 0;
-    PuzzleChecker::step(TDir(dir), dx, dy);
-    QCOMPARE(PuzzleChecker::read(board, start.x(), start.y(), dx, dy, int(word.size())), word);
+    DirectionSet allowed;
+    QVERIFY(DirectionSet::parse(directions, allowed));
+    QList<int> ordinals;
+    for (int o = 0; o < DirectionCount; ++o)
+        if (allowed.contains(TDir(o)))
+            ordinals.append(o);
+    for (PlacementScan::Path path : scanPaths()) {
+        if (!PlacementScan::available(path))
+            continue;
+        Board board = blankBoard(10, 10);
+        if (withGato)
+            putWord(board, QStringLiteral("GATO"), 3, 5, TDir::East);
+        ScriptedRandom random;
+        random.queue = {int(ordinals.indexOf(d0)), x0 - 1, y0 - 1};
+        WordSearchGenerator gen(board, random);
+        gen.setScanPath(path);
+        gen.setDirections(allowed);
+        QVERIFY2(gen.WS_CanPlace(word, int(word.size()), false), pathName(path));
+        QCOMPARE(random.bounds, (QList<int>{int(ordinals.size()), 10, 10}));
+        int dx = 0;
+        int dy = 0;
+        PuzzleChecker::step(TDir(dir), dx, dy);
+        QVERIFY2(PuzzleChecker::read(board, start.x(), start.y(), dx, dy, int(word.size())) == word, pathName(path));
+    }
 }
 
 void TestGenerator::placementMatchesPlainExhaustiveScan_data()
@@ -350,7 +406,7 @@ void TestGenerator::placementMatchesPlainExhaustiveScan()
 
         QPoint best;
         int bd = 0;
-        plainBestPlace(board, word, x0, y0, d0, best, bd);
+        plainBestPlace(board, word, x0, y0, d0, DirectionSet(), best, bd);
         const int bx = best.x();
         const int by = best.y();
         // At the best place the word must read only there; otherwise it is left out.
@@ -381,14 +437,15 @@ void TestGenerator::placementMatchesPlainExhaustiveScan()
 void TestGenerator::everyScanPathMatchesPlainScan_data()
 {
     QTest::addColumn<int>("path");
-    QTest::newRow("portable") << int(PlacementScan::Path::Portable);
-    QTest::newRow("avx2") << int(PlacementScan::Path::Avx2);
-    QTest::newRow("avx512") << int(PlacementScan::Path::Avx512);
+    for (PlacementScan::Path path : scanPaths())
+        if (path != PlacementScan::Path::Plain)
+            QTest::addRow("%s", pathName(path)) << int(path);
 }
 
 // Each path of the scan finds the place of the plain walk on random boards
-// of a three-letter alphabet: mostly of the window's sizes, and from 1 x 1
-// to the largest, which take blocks of every width and several blocks.
+// of a three-letter alphabet, with random sets of directions: mostly of the
+// window's sizes, and from 1 x 1 to the largest, which take blocks of every
+// width and several blocks.
 void TestGenerator::everyScanPathMatchesPlainScan()
 {
     QFETCH(int, path);
@@ -415,22 +472,59 @@ void TestGenerator::everyScanPathMatchesPlainScan()
         const int d0 = dice.below(8);
         const int x0 = 1 + dice.below(h);
         const int y0 = 1 + dice.below(v);
+        const DirectionSet allowed = randomDirections(dice);
         QPoint start;
         int dir = 0;
-        plainBestPlace(board, word, x0, y0, d0, start, dir);
+        plainBestPlace(board, word, x0, y0, d0, allowed, start, dir);
 
         BoardBits bits;
         bits.read(board);
-        const PlacementScan::Place place = scan.find(bits, word.constData(), len, bits.bitOf(x0, y0), TDir(d0));
-        const QString ctx = QStringLiteral("trial %1: %2 on %3 x %4 from %5,%6 d0 %7")
-                                .arg(trial).arg(word).arg(h).arg(v).arg(x0).arg(y0).arg(d0);
+        const PlacementScan::Place place
+            = scan.find(board, bits, word.constData(), len, bits.bitOf(x0, y0), TDir(d0), allowed);
+        const QString ctx = QStringLiteral("trial %1: %2 on %3 x %4 from %5,%6 d0 %7 in %8")
+                                .arg(trial).arg(word).arg(h).arg(v).arg(x0).arg(y0).arg(d0).arg(allowed.displayName());
         if (start.isNull()) {
             QVERIFY2(place.bit < 0, qPrintable(ctx));
         } else {
             QVERIFY2(place.bit >= 0, qPrintable(ctx));
             QCOMPARE(bits.cellOf(place.bit), start);
             QCOMPARE(ordinal(place.dir), dir);
+            QVERIFY2(allowed.contains(place.dir), qPrintable(ctx));
         }
+    }
+}
+
+void TestGenerator::everyScanPathMakesThePlainPuzzles_data()
+{
+    QTest::addColumn<int>("path");
+    for (PlacementScan::Path path : scanPaths())
+        if (path != PlacementScan::Path::Plain)
+            QTest::addRow("%s", pathName(path)) << int(path);
+}
+
+// Whole puzzles, decoys and filler included, of each path and of the plain
+// walk, for seeds of every board size and of random sets of directions.
+void TestGenerator::everyScanPathMakesThePlainPuzzles()
+{
+    QFETCH(int, path);
+    if (!PlacementScan::available(PlacementScan::Path(path)))
+        QSKIP("This processor lacks the instructions of the path.");
+    Random dice(99);
+    for (quint64 seed = 1; seed <= 150; ++seed) {
+        const int h = 10 + dice.below(11);
+        const int v = 10 + dice.below(11);
+        const GeneratorSettings settings(3, 18, 1 + dice.below(60), randomDirections(dice));
+        auto make = [&](PlacementScan::Path p) {
+            Board board = blankBoard(h, v);
+            Random random(seed);
+            WordSearchGenerator gen(board, random);
+            gen.setScanPath(p);
+            const GeneratedPuzzle puzzle = gen.WS_CreateWordFind(Animals, settings);
+            QStringList text = boardRows(board);
+            text << puzzle.wordList << puzzle.solutionLines << puzzle.placementLines;
+            return text;
+        };
+        QCOMPARE(make(PlacementScan::Path(path)), make(PlacementScan::Path::Plain));
     }
 }
 

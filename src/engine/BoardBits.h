@@ -43,6 +43,17 @@ public:
     // Bits per step towards a direction.
     int delta(int dx, int dy) const { return dx + dy * m_stride; }
 
+    // The 64 bits of a string from bit `bit` onwards, where `bit` may lie in
+    // the padding on either side. The top-up from the next word shifts by 1
+    // and then by 63 - s: with s = 0 a shift by 64 at once would be undefined
+    // for a 64-bit word, while in two steps it gives 0, as it must.
+    static Mask bitsFrom(const Mask *string, int bit)
+    {
+        const Mask *from = string + (bit >> 6); // an arithmetic shift: the word below for a bit below 0
+        const int s = bit & 63;
+        return (from[0] >> s) | ((from[1] << 1) << (63 - s));
+    }
+
     // Word 0 of a string (its padding lies before and after).
     const Mask *blank() const { return m_blank.data() + m_pad; }
     // The cells holding c, or nullptr when none does.
