@@ -42,6 +42,41 @@ QStringList boardRows(const Board &board)
     return rows;
 }
 
+// The cells of the playing area that differ between two boards of one size.
+QList<QPoint> changedCells(const Board &before, const Board &after)
+{
+    QList<QPoint> cells;
+    for (int c = 1; c <= after.hsize(); ++c)
+        for (int r = 1; r <= after.vsize(); ++r)
+            if (before.ch(c, r) != after.ch(c, r))
+                cells.append(QPoint(c, r));
+    return cells;
+}
+
+// The start cells from which the word reads towards dir over every one of `cells`.
+QList<QPoint> readingsOver(const Board &board, const QString &word, TDir dir, const QList<QPoint> &cells)
+{
+    int dx = 0;
+    int dy = 0;
+    PuzzleChecker::step(dir, dx, dy);
+    QList<QPoint> starts;
+    for (int c = 1; c <= board.hsize(); ++c)
+        for (int r = 1; r <= board.vsize(); ++r) {
+            if (PuzzleChecker::read(board, c, r, dx, dy, int(word.size())) != word)
+                continue;
+            bool coversAll = true;
+            for (const QPoint &cell : cells) {
+                bool covered = false;
+                for (int k = 0; k < word.size(); ++k)
+                    covered = covered || cell == QPoint(c + k * dx, r + k * dy);
+                coversAll = coversAll && covered;
+            }
+            if (coversAll)
+                starts.append(QPoint(c, r));
+        }
+    return starts;
+}
+
 void putWord(Board &b, const QString &w, int x, int y, TDir d)
 {
     for (int k = 0; k < w.size(); ++k)
@@ -122,7 +157,6 @@ private slots:
     void wordThatFitsNowhereChangesNothing();
     void decoyCountsByLength_data();
     void decoyCountsByLength();
-    void decoysHideNearMisses();
     void fillerWalksColumnsAndWeights();
     void noWordMeansUniformLetters();
     void limitEndsFirstPass();
@@ -132,6 +166,13 @@ private slots:
     void layingThatMakesASecondReadingIsRefused();
     void lettersSharingALowByteAreToldApart_data();
     void lettersSharingALowByteAreToldApart();
+    void directionSetParsing_data();
+    void directionSetParsing();
+    void startDirectionsCutToTheAllowed_data();
+    void startDirectionsCutToTheAllowed();
+    void wordsAndDecoysRunInAllowedDirections_data();
+    void wordsAndDecoysRunInAllowedDirections();
+    void finishedPuzzleCheckLeavesOutAWordReadTwice();
     void fixedSeedsGiveKnownPuzzles_data();
     void fixedSeedsGiveKnownPuzzles();
 };
@@ -613,30 +654,6 @@ void TestGenerator::decoyCountsByLength()
     QCOMPARE(p.solutionLines.size(), 1);
 }
 
-void TestGenerator::decoysHideNearMisses()
-{
-    // A lone word on a 20x20 board: its decoy (last letter changed) and, for
-    // six letters or more, its half with the last letter changed, both appear.
-    for (quint64 seed = 1; seed <= 20; ++seed) {
-        Board board = blankBoard(20, 20);
-        Random random(seed);
-        WordSearchGenerator gen(board, random);
-        const QString word = QStringLiteral("TARTARUGA");
-        gen.WS_CreateWordFind({word}, GeneratorSettings{3, 18, 30});
-        QCOMPARE(PuzzleChecker::occurrences(board, word), 1);
-        int nearMisses = 0;
-        int halves = 0;
-        for (char16_t c = u'A'; c <= u'Z'; ++c) {
-            if (c != u'A')
-                nearMisses += PuzzleChecker::occurrences(board, word.left(8) + QChar(c));
-            if (c != u'R')
-                halves += PuzzleChecker::occurrences(board, QStringLiteral("TAR") + QChar(c));
-        }
-        QVERIFY2(nearMisses >= 1, qPrintable(QStringLiteral("seed %1").arg(seed)));
-        QVERIFY2(halves >= 1, qPrintable(QStringLiteral("seed %1").arg(seed)));
-    }
-}
-
 void TestGenerator::fillerWalksColumnsAndWeights()
 {
     // One word "ABC": weights 1 each, so g = 1 gives A and g = 3 gives C.
@@ -748,18 +765,24 @@ void TestGenerator::layingThatMakesASecondReadingIsRefused_data()
     QTest::addColumn<bool>("recording");
     QTest::addColumn<QList<int>>("draws");
     QTest::addColumn<bool>("laid");
+    QTest::addColumn<QString>("directions"); // those of the word laid last
     // PAOZ's only best place writes O below G, A, T, so GATO reads down there.
     QTest::newRow("decoy completes a listed word")
-        << true << QStringList{"GAT,7,3,S", "PA,5,6,E"} << "PAOZ" << false << QList<int>{3, 0, 0} << false;
+        << true << QStringList{"GAT,7,3,S", "PA,5,6,E"} << "PAOZ" << false << QList<int>{3, 0, 0} << false << "dificil";
     QTest::newRow("decoy next to it completes nothing")
-        << true << QStringList{"GAT,7,3,S", "PA,5,6,E"} << "PAUZ" << false << QList<int>{3, 0, 0} << true;
+        << true << QStringList{"GAT,7,3,S", "PA,5,6,E"} << "PAUZ" << false << QList<int>{3, 0, 0} << true << "dificil";
     QTest::newRow("listed word completes a recorded word")
-        << true << QStringList{"GAT,7,3,S", "Z,6,6,E"} << "ZOO" << true << QList<int>{0, 5, 5} << false;
+        << true << QStringList{"GAT,7,3,S", "Z,6,6,E"} << "ZOO" << true << QList<int>{0, 5, 5} << false << "dificil";
     // Laid over letters that already spell it twice, it changes no cell.
     QTest::newRow("listed word already reads twice")
-        << false << QStringList{"GATO,1,5,E", "GATO,1,8,E"} << "GATO" << true << QList<int>{0, 0, 0} << false;
+        << false << QStringList{"GATO,1,5,E", "GATO,1,8,E"} << "GATO" << true << QList<int>{0, 0, 0} << false << "dificil";
     QTest::newRow("listed word already reads once")
-        << false << QStringList{"GATO,1,5,E"} << "GATO" << true << QList<int>{0, 0, 0} << true;
+        << false << QStringList{"GATO,1,5,E"} << "GATO" << true << QList<int>{0, 0, 0} << true << "dificil";
+    // OTAG spells GATO read West from (4,5); with East the only direction the
+    // word goes East from there, writing new cells, while the copy that
+    // reads West passes through none of them.
+    QTest::newRow("copy in a direction left out")
+        << false << QStringList{"OTAG,1,5,E"} << "GATO" << true << QList<int>{0, 0, 0} << false << "E";
 }
 
 void TestGenerator::layingThatMakesASecondReadingIsRefused()
@@ -770,6 +793,7 @@ void TestGenerator::layingThatMakesASecondReadingIsRefused()
     QFETCH(bool, recording);
     QFETCH(QList<int>, draws);
     QFETCH(bool, laid);
+    QFETCH(QString, directions);
     Board board = blankBoard(10, 10);
     ScriptedRandom random;
     random.queue = {0, 0, 0};
@@ -788,6 +812,9 @@ void TestGenerator::layingThatMakesASecondReadingIsRefused()
     }
     const Board before = board;
     const int gatoBefore = PuzzleChecker::readings(board, QStringLiteral("GATO"));
+    DirectionSet allowed;
+    QVERIFY(DirectionSet::parse(directions, allowed));
+    gen.setDirections(allowed);
     random.queue = draws;
     int placed = 0;
     gen.onPlaced = [&](int) { ++placed; };
@@ -846,6 +873,223 @@ void TestGenerator::lettersSharingALowByteAreToldApart()
         QVERIFY2(once.isEmpty(), qPrintable(ctx + once));
         QVERIFY2(PuzzleChecker::checkPlacements(board, p.usedwords).isEmpty(), qPrintable(ctx));
     }
+}
+
+void TestGenerator::directionSetParsing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("name"); // displayName of the set read
+    QTest::newRow("facil") << "facil" << true << "Fácil";
+    QTest::newRow("Fácil") << "Fácil" << true << "Fácil";
+    QTest::newRow("FÁCIL") << "FÁCIL" << true << "Fácil";
+    QTest::newRow("medio") << "medio" << true << "Médio";
+    QTest::newRow("Médio") << "Médio" << true << "Médio";
+    QTest::newRow("dificil") << "dificil" << true << "Difícil";
+    QTest::newRow("DIFÍCIL with blanks") << "  DIFÍCIL " << true << "Difícil";
+    QTest::newRow("list of a preset") << "S,E" << true << "Fácil";
+    QTest::newRow("all eight listed") << "NE,SE,SO,NO,E,S,N,O" << true << "Difícil";
+    QTest::newRow("free list") << "E,S,SE" << true << "S,E,SE";
+    QTest::newRow("first and last") << "O,NE" << true << "O,NE";
+    QTest::newRow("one direction") << "NO" << true << "NO";
+    QTest::newRow("lower case and blanks") << "e, s ,ne" << true << "S,E,NE";
+    QTest::newRow("repeated item") << "E,E" << true << "E";
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("blank") << "   " << false << "";
+    QTest::newRow("empty item") << "E,,S" << false << "";
+    QTest::newRow("trailing comma") << "E," << false << "";
+    QTest::newRow("English abbreviation") << "W" << false << "";
+    QTest::newRow("English name") << "easy" << false << "";
+    QTest::newRow("unknown item in a list") << "E,X" << false << "";
+    QTest::newRow("preset in a list") << "facil,E" << false << "";
+    QTest::newRow("semicolons") << "E;S" << false << "";
+    QTest::newRow("preset name cut short") << "fac" << false << "";
+}
+
+// Command-line values: a preset name in any case, with or without accents,
+// or a list of the program's abbreviations; anything else is refused with a
+// message in Portuguese and the set is left as it was.
+void TestGenerator::directionSetParsing()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(QString, name);
+    DirectionSet set = DirectionSet::medio();
+    QString error;
+    QCOMPARE(DirectionSet::parse(text, set, &error), ok);
+    if (ok) {
+        QCOMPARE(set.displayName(), name);
+        QVERIFY(error.isEmpty());
+        // The name of a free set reads back as the same set.
+        DirectionSet again = DirectionSet::none();
+        QVERIFY(DirectionSet::parse(set.displayName(), again));
+        QCOMPARE(again, set);
+    } else {
+        QCOMPARE(set, DirectionSet::medio());
+        QVERIFY2(error.startsWith(QStringLiteral("Direções inválidas: \"") + text + u'"'), qPrintable(error));
+    }
+}
+
+void TestGenerator::startDirectionsCutToTheAllowed_data()
+{
+    QTest::addColumn<QString>("directions");
+    QTest::addColumn<QList<int>>("table"); // the start table cut to them
+    QTest::newRow("Fácil") << "facil" << QList<int>{int(TDir::East), int(TDir::South)};
+    QTest::newRow("Médio") << "medio"
+                           << QList<int>{int(TDir::East), int(TDir::South), int(TDir::SouthEast), int(TDir::SouthEast),
+                                         int(TDir::NorthEast), int(TDir::NorthEast), int(TDir::NorthEast)};
+    QTest::newRow("O,NO") << "O,NO"
+                          << QList<int>{int(TDir::West), int(TDir::West), int(TDir::NorthWest), int(TDir::NorthWest),
+                                        int(TDir::NorthWest), int(TDir::NorthWest)};
+}
+
+// A recorded word's first direction is drawn from the start table without
+// the directions left out, each entry keeping its weight.
+void TestGenerator::startDirectionsCutToTheAllowed()
+{
+    QFETCH(QString, directions);
+    QFETCH(QList<int>, table);
+    DirectionSet allowed;
+    QVERIFY(DirectionSet::parse(directions, allowed));
+    for (int i = 0; i < table.size(); ++i) {
+        Board board = blankBoard(11, 11);
+        ScriptedRandom random;
+        random.queue = {i, 5, 5};
+        WordSearchGenerator gen(board, random);
+        gen.setDirections(allowed);
+        QVERIFY(gen.WS_CanPlace(QStringLiteral("GATO"), 4, true));
+        QCOMPARE(random.bounds.first(), int(table.size()));
+        int dx = 0;
+        int dy = 0;
+        PuzzleChecker::step(TDir(table[i]), dx, dy);
+        QCOMPARE(PuzzleChecker::read(board, 6, 6, dx, dy, 4), QStringLiteral("GATO"));
+    }
+}
+
+void TestGenerator::wordsAndDecoysRunInAllowedDirections_data()
+{
+    QTest::addColumn<QString>("directions");
+    QTest::newRow("Difícil") << "dificil";
+    QTest::newRow("Fácil") << "facil";
+    QTest::newRow("Médio") << "medio";
+    QTest::newRow("N") << "N";
+    QTest::newRow("O,SO,NE") << "O,SO,NE";
+}
+
+// Every listed word runs in an allowed direction. A lone ELEFANTE is laid
+// with its two decoys: ELEFANT with another last letter, then its half ELEF
+// with another last letter, ELE followed by anything but F. The word itself
+// holds neither near miss (its ELE is followed by F, and read backwards by
+// nothing); each decoy is the one near miss that reads over every cell its
+// laying wrote, and runs in an allowed direction.
+void TestGenerator::wordsAndDecoysRunInAllowedDirections()
+{
+    QFETCH(QString, directions);
+    DirectionSet allowed;
+    QVERIFY(DirectionSet::parse(directions, allowed));
+    for (quint64 seed = 1; seed <= 30; ++seed) {
+        Board board = blankBoard(20, 20);
+        Random random(seed);
+        QStringList words = Animals;
+        WordListPreparation::scramblewords(words, random);
+        WordSearchGenerator gen(board, random);
+        const GeneratedPuzzle p = gen.WS_CreateWordFind(words, GeneratorSettings(3, 18, 30, allowed));
+        QVERIFY(p.wordcount() > 0);
+        for (const TUsed &u : p.usedwords)
+            QVERIFY2(allowed.contains(u.direction), qPrintable(QStringLiteral("seed %1: ").arg(seed) + u.word));
+    }
+
+    const QString word = QStringLiteral("ELEFANTE");
+    QStringList fulls;
+    QStringList halves;
+    for (char16_t c = u'A'; c <= u'Z'; ++c) {
+        if (c != u'E')
+            fulls << QStringLiteral("ELEFANT") + QChar(c);
+        if (c != u'F')
+            halves << QStringLiteral("ELE") + QChar(c);
+    }
+    Board alone = blankBoard(20, 20);
+    putWord(alone, word, 3, 3, TDir::East);
+    for (const QString &miss : fulls + halves)
+        QCOMPARE(PuzzleChecker::occurrences(alone, miss), 0);
+    for (quint64 seed = 1; seed <= 40; ++seed) {
+        Board board = blankBoard(20, 20);
+        Random random(seed);
+        WordSearchGenerator gen(board, random);
+        QList<Board> layings{board};
+        gen.onPlaced = [&](int) { layings.append(board); };
+        const GeneratedPuzzle p = gen.WS_CreateWordFind({word}, GeneratorSettings(3, 18, 30, allowed));
+        const QString ctx = QStringLiteral("seed %1: ").arg(seed);
+        QCOMPARE(p.wordcount(), 1);
+        QVERIFY2(allowed.contains(p.usedwords[0].direction), qPrintable(ctx));
+        // The word, its decoy and the decoy of its half, in this order.
+        QCOMPARE(layings.size(), 4);
+        for (int k : {2, 3}) {
+            const QList<QPoint> changed = changedCells(layings[k - 1], layings[k]);
+            QVERIFY2(!changed.isEmpty(), qPrintable(ctx));
+            // The near misses read on the board as the laying leaves it over
+            // every cell it wrote: the laying itself.
+            int found = 0;
+            for (const QString &miss : k == 2 ? fulls : halves)
+                for (int d = 0; d < DirectionCount; ++d)
+                    for (const QPoint &start : readingsOver(layings[k], miss, TDir(d), changed)) {
+                        QVERIFY2(allowed.contains(TDir(d)), qPrintable(ctx + miss + QStringLiteral(" from %1,%2 runs ")
+                                                                          .arg(start.x()).arg(start.y())
+                                                                      + directionAbbreviation(TDir(d))));
+                        ++found;
+                    }
+            QVERIFY2(found == 1, qPrintable(ctx + QStringLiteral("laying %1 read %2 times").arg(k).arg(found)));
+        }
+    }
+}
+
+// The finished board is searched once more on its own: a listed word that
+// the searches along the way missed reading twice (a copy planted here in
+// blank cells after the last laying, which no filler cell is part of) is
+// left out of the puzzle, and every word left reads once.
+void TestGenerator::finishedPuzzleCheckLeavesOutAWordReadTwice()
+{
+    const QStringList words{QStringLiteral("GATO"), QStringLiteral("LOBO")};
+    auto make = [&](Board &board, const std::function<void(int)> &onPlaced) {
+        Random random(7);
+        WordSearchGenerator gen(board, random);
+        gen.onPlaced = onPlaced;
+        return gen.WS_CreateWordFind(words, GeneratorSettings{3, 18, 30});
+    };
+    // Two words and their two decoys: four layings, the last one the last
+    // placement of the generation.
+    Board plain = blankBoard(12, 12);
+    int layings = 0;
+    Board beforeFill = plain;
+    const GeneratedPuzzle first = make(plain, [&](int) {
+        ++layings;
+        beforeFill = plain;
+    });
+    QCOMPARE(layings, 4);
+    QCOMPARE(first.wordList, words);
+    // A row of four blank cells before the filler.
+    QPoint at;
+    for (int r = 1; r <= 12 && at.isNull(); ++r)
+        for (int c = 1; c + 3 <= 12 && at.isNull(); ++c)
+            if (PuzzleChecker::read(beforeFill, c, r, 1, 0, 4) == QStringLiteral("    "))
+                at = QPoint(c, r);
+    QVERIFY(!at.isNull());
+
+    Board planted = blankBoard(12, 12);
+    int calls = 0;
+    const GeneratedPuzzle p = make(planted, [&](int) {
+        if (++calls == layings)
+            putWord(planted, QStringLiteral("GATO"), at.x(), at.y(), TDir::East);
+    });
+    QCOMPARE(PuzzleChecker::readings(planted, QStringLiteral("GATO")), 2);
+    QCOMPARE(p.wordList, QStringList{QStringLiteral("LOBO")});
+    QCOMPARE(p.wordcount(), 1);
+    QCOMPARE(p.solutionLines.size(), 1);
+    QVERIFY(p.solutionLines[0].startsWith(QStringLiteral("LOBO (")));
+    QCOMPARE(p.placementLines.size(), 1);
+    QVERIFY(p.placementLines[0].startsWith(QStringLiteral("LOBO,")));
+    QVERIFY(PuzzleChecker::checkExactlyOneReading(planted, p.wordList).isEmpty());
+    QVERIFY(PuzzleChecker::checkPlacements(planted, p.usedwords).isEmpty());
 }
 
 void TestGenerator::fixedSeedsGiveKnownPuzzles_data()
