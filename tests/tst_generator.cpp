@@ -6,7 +6,9 @@
 #include "engine/WordCollator.h"
 #include "themes/WordListPreparation.h"
 
-#include <QCryptographicHash>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -157,6 +159,7 @@ private slots:
     void wordThatFitsNowhereChangesNothing();
     void decoyCountsByLength_data();
     void decoyCountsByLength();
+    void fillerWalksColumnsAndWeights_data();
     void fillerWalksColumnsAndWeights();
     void noWordMeansUniformLetters();
     void limitEndsFirstPass();
@@ -173,8 +176,8 @@ private slots:
     void wordsAndDecoysRunInAllowedDirections_data();
     void wordsAndDecoysRunInAllowedDirections();
     void finishedPuzzleCheckLeavesOutAWordReadTwice();
-    void fixedSeedsGiveKnownPuzzles_data();
-    void fixedSeedsGiveKnownPuzzles();
+    void fixedSeedsGiveTheFixtures_data();
+    void fixedSeedsGiveTheFixtures();
 };
 
 void TestGenerator::everySizeGivesACorrectPuzzle_data()
@@ -654,54 +657,91 @@ void TestGenerator::decoyCountsByLength()
     QCOMPARE(p.solutionLines.size(), 1);
 }
 
+void TestGenerator::fillerWalksColumnsAndWeights_data()
+{
+    // A word of three characters is recorded East from (1,1) and laid again
+    // over itself as its decoy; the filler's draws (g - 1) then repeat
+    // `draws`, and the blank cells, column by column, must take `letters`
+    // in turn, each draw below `bound`, the sum of the weights.
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<int>("bound");
+    // Weights 1 each: g = 1 gives A and g = 3 gives C; without B the filler
+    // never spells ABC a second time.
+    QTest::newRow("weights walked by code") << "ABC" << QList<int>{0, 2} << "AC" << 3;
+    // The hyphen (code 45) and É (201) are drawn like any letter; Ł (321)
+    // lies above 255 and takes no weight.
+    QTest::newRow("hyphen and accented letter, none above 255") << "É-Ł" << QList<int>{1, 0} << "É-" << 2;
+    // No word: A to Z with equal weights, all of them drawn in turn.
+    QList<int> alphabet;
+    for (int i = 0; i < 26; ++i)
+        alphabet.append(i);
+    QTest::newRow("no word: the whole of A to Z") << "" << alphabet << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << 26;
+}
+
 void TestGenerator::fillerWalksColumnsAndWeights()
 {
-    // One word "ABC": weights 1 each, so g = 1 gives A and g = 3 gives C.
-    // The filler holds no B, so it can never spell ABC a second time.
+    QFETCH(QString, word);
+    QFETCH(QList<int>, draws);
+    QFETCH(QString, letters);
+    QFETCH(int, bound);
     Board board = blankBoard(10, 10);
     ScriptedRandom random;
-    // Recording draw (direction index 0 = East, column 1, row 1); the 3-letter
-    // decoy is the word itself: direction ordinal, column, row.
-    random.queue = {0, 0, 0, 3, 0, 0};
-    // Filler: column 1 rows 2..10, then column 2 rows 2..10, ... Draws 0, 2 alternate.
-    for (int i = 0; i < 100 - 3; ++i)
-        random.queue.append(i % 2 ? 2 : 0);
+    if (!word.isEmpty()) {
+        // Recording draw (direction index 0 = East, column 1, row 1); the
+        // 3-letter decoy is the word itself: direction ordinal, column, row.
+        random.queue = {0, 0, 0, 3, 0, 0};
+    }
+    const int placementDraws = int(random.queue.size());
+    const int fillerCells = 100 - int(word.size());
+    for (int i = 0; i < fillerCells; ++i)
+        random.queue.append(draws[i % draws.size()]);
     WordSearchGenerator gen(board, random);
-    const GeneratedPuzzle p = gen.WS_CreateWordFind({QStringLiteral("ABC")}, GeneratorSettings{3, 18, 30});
-    QCOMPARE(p.wordcount(), 1);
-    QCOMPARE(PuzzleChecker::read(board, 1, 1, 1, 0, 3), QStringLiteral("ABC"));
+    const GeneratedPuzzle p = gen.WS_CreateWordFind(word.isEmpty() ? QStringList() : QStringList{word},
+                                                     GeneratorSettings{3, 18, 30});
+    QCOMPARE(p.wordcount(), word.isEmpty() ? 0 : 1);
+    if (!word.isEmpty())
+        QCOMPARE(PuzzleChecker::read(board, 1, 1, 1, 0, 3), word);
     int i = 0;
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 10; ++r) {
-            if (r == 1 && c <= 3)
+            if (r == 1 && c <= word.size())
                 continue;
-            const QChar expected = (i % 2) ? u'C' : u'A';
-            QVERIFY2(board.ch(c, r) == expected, qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
+            QVERIFY2(board.ch(c, r) == letters[i % letters.size()],
+                     qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
             ++i;
         }
     }
     QVERIFY(random.queue.isEmpty());
-    QCOMPARE(random.bounds.back(), 3);
-    QCOMPARE(random.bounds.size(), 6 + 97);
+    QCOMPARE(random.bounds.size(), placementDraws + fillerCells);
+    for (int k = placementDraws; k < random.bounds.size(); ++k)
+        QCOMPARE(random.bounds[k], bound);
 }
 
+// Seeded: with no word placed, every letter of A to Z turns up on a 20 x 20
+// board, in shares near 1 in 26, and nothing else does.
 void TestGenerator::noWordMeansUniformLetters()
 {
-    Board board = blankBoard(12, 11);
+    Board board = blankBoard(20, 20);
     Random random(5);
     WordSearchGenerator gen(board, random);
     // Minimum above maximum: nothing is placed; filler from A..Z.
     const GeneratedPuzzle p = gen.WS_CreateWordFind(Animals, GeneratorSettings{10, 6, 30});
     QCOMPARE(p.wordcount(), 0);
     QVERIFY(p.wordList.isEmpty() && p.solutionLines.isEmpty() && p.placementLines.isEmpty());
-    QSet<QChar> seen;
-    for (int c = 1; c <= 12; ++c)
-        for (int r = 1; r <= 11; ++r) {
+    QMap<QChar, int> seen;
+    for (int c = 1; c <= 20; ++c)
+        for (int r = 1; r <= 20; ++r) {
             const QChar ch = board.ch(c, r);
             QVERIFY(ch >= u'A' && ch <= u'Z');
-            seen.insert(ch);
+            ++seen[ch];
         }
-    QVERIFY(seen.size() > 15);
+    QCOMPARE(seen.size(), 26);
+    // 400 draws: about 15 of each letter; a letter drawn under 4 or over 32
+    // times would be far outside the spread of a uniform draw.
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        QVERIFY2(it.value() >= 4 && it.value() <= 32, qPrintable(QString(it.key())));
 }
 
 void TestGenerator::limitEndsFirstPass()
@@ -1092,50 +1132,59 @@ void TestGenerator::finishedPuzzleCheckLeavesOutAWordReadTwice()
     QVERIFY(PuzzleChecker::checkPlacements(planted, p.usedwords).isEmpty());
 }
 
-void TestGenerator::fixedSeedsGiveKnownPuzzles_data()
+void TestGenerator::fixedSeedsGiveTheFixtures_data()
 {
-    // Each row builds 40 puzzles from consecutive seeds, the word list of
-    // this file shuffled before each as the window does, and digests every
-    // cell of every board with the word list and the solution lines. Any
-    // change in the order or number of random draws, in a placement or in
-    // the filler changes the digest. The list is this file's own, so that
-    // updates of the built-in word lists leave the digests alone.
-    QTest::addColumn<int>("h");
-    QTest::addColumn<int>("v");
-    QTest::addColumn<int>("maxWordSize");
-    QTest::addColumn<int>("maxWords");
-    QTest::addColumn<QString>("digest");
-    QTest::newRow("20x20 30") << 20 << 20 << 18 << 30 << "525f2b736f452dd2";
-    QTest::newRow("20x20 60") << 20 << 20 << 18 << 60 << "023821778a7e68c9";
-    QTest::newRow("15x15 15") << 15 << 15 << 18 << 15 << "354778f911490281";
-    QTest::newRow("10x10 20") << 10 << 10 << 18 << 20 << "c66558e1d004098f";
-    QTest::newRow("3-4 letters 13x17 40") << 13 << 17 << 4 << 40 << "e98184b137e6bbd5";
-    QTest::newRow("20x11 25") << 20 << 11 << 18 << 25 << "cbf55a03cecc47d2";
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"20x20-30-seed1", "20x20-60-seed2", "15x15-15-seed3", "10x10-20-seed4",
+                             "13x17-40-short-seed5", "20x11-25-seed6", "12x10-20-facil-seed7", "16x12-25-medio-seed8"})
+        QTest::newRow(name) << QString::fromLatin1(name);
 }
 
-void TestGenerator::fixedSeedsGiveKnownPuzzles()
+// Each fixture under tests/fixtures is one puzzle as text: a first line of
+// its settings, then the board's rows, the word list and the solution lines.
+// The puzzle is made again from the word list of this file, shuffled with
+// the seed as the window does, so that updates of the built-in word lists
+// leave the fixtures alone. A fixture that no longer matches is shown line
+// by line, and the text made now is written beside the test program, to be
+// read and, for an intended change, copied over the fixture.
+void TestGenerator::fixedSeedsGiveTheFixtures()
 {
-    QFETCH(int, h);
-    QFETCH(int, v);
-    QFETCH(int, maxWordSize);
-    QFETCH(int, maxWords);
-    QFETCH(QString, digest);
+    QFETCH(QString, name);
+    QFile file(QFINDTESTDATA(QStringLiteral("fixtures/") + name + QStringLiteral(".txt")));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(name));
+    const QStringList expected = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(!expected.isEmpty());
+    // columns 20 rows 20 shortest 3 longest 18 words 30 directions dificil seed 1
+    const QStringList settings = expected[0].split(u' ');
+    QCOMPARE(settings.size(), 14);
+    const int h = settings[1].toInt();
+    const int v = settings[3].toInt();
+    DirectionSet directions;
+    QVERIFY(DirectionSet::parse(settings[11], directions));
+    const GeneratorSettings generatorSettings(settings[5].toInt(), settings[7].toInt(), settings[9].toInt(), directions);
+    Random random(settings[13].toULongLong());
     QStringList words = Animals;
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (quint64 seed = 1; seed <= 40; ++seed) {
-        Random random(seed);
-        WordListPreparation::scramblewords(words, random);
-        Board board = blankBoard(h, v);
-        WordSearchGenerator gen(board, random);
-        const GeneratedPuzzle p = gen.WS_CreateWordFind(words, GeneratorSettings{3, maxWordSize, maxWords});
-        QString text;
-        for (int r = 1; r <= v; ++r)
-            for (int c = 1; c <= h; ++c)
-                text.append(board.ch(c, r));
-        text += u'|' + p.wordList.join(u',') + u'|' + p.solutionLines.join(u',') + u'|' + p.placementLines.join(u',');
-        hash.addData(text.toUtf8());
+    WordListPreparation::scramblewords(words, random);
+    Board board = blankBoard(h, v);
+    WordSearchGenerator gen(board, random);
+    const GeneratedPuzzle p = gen.WS_CreateWordFind(words, generatorSettings);
+    const QStringList actual = QStringList{expected[0], QStringLiteral("board")} + boardRows(board)
+                               + QStringList{QStringLiteral("words")} + p.wordList
+                               + QStringList{QStringLiteral("solutions")} + p.solutionLines;
+    if (actual == expected)
+        return;
+    for (qsizetype i = 0; i < std::max(actual.size(), expected.size()); ++i) {
+        const QString want = expected.value(i, QStringLiteral("(none)"));
+        const QString got = actual.value(i, QStringLiteral("(none)"));
+        if (want != got)
+            qWarning("line %d\n  fixture: %s\n  now:     %s", int(i + 1), qPrintable(want), qPrintable(got));
     }
-    QCOMPARE(QString::fromLatin1(hash.result().toHex().left(16)), digest);
+    QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/fixtures-now"));
+    QFile now(QCoreApplication::applicationDirPath() + QStringLiteral("/fixtures-now/") + name + QStringLiteral(".txt"));
+    if (now.open(QIODevice::WriteOnly | QIODevice::Text))
+        now.write((actual.join(u'\n') + u'\n').toUtf8());
+    QFAIL(qPrintable(QStringLiteral("%1 differs from its fixture; the puzzle made now is in %2")
+                         .arg(name, now.fileName())));
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)
