@@ -11,16 +11,21 @@ BoardSearch::BoardSearch(const Board &board)
     : m_board(board)
 {
     m_first.fill(0);
+    const qsizetype stride = board.columnStride();
+    const TSquare *cells = &board.at(0, 0);
     for (int x = 1; x <= board.hsize(); ++x)
         for (int y = 1; y <= board.vsize(); ++y)
-            ++m_first[std::size_t(board.ch(x, y).unicode() & 0xFF) + 1];
+            ++m_first[std::size_t(cells[x * stride + y].ch.unicode() & 0xFF) + 1];
     for (std::size_t b = 1; b < m_first.size(); ++b)
         m_first[b] += m_first[b - 1];
     m_cells.resize(std::size_t(m_first.back()));
-    std::vector<int> next(m_first.begin(), m_first.end() - 1);
+    std::array<int, 256> next;
+    std::copy(m_first.begin(), m_first.end() - 1, next.begin());
     for (int x = 1; x <= board.hsize(); ++x)
-        for (int y = 1; y <= board.vsize(); ++y)
-            m_cells[std::size_t(next[board.ch(x, y).unicode() & 0xFF]++)] = Cell{short(x), short(y)};
+        for (int y = 1; y <= board.vsize(); ++y) {
+            const qsizetype here = x * stride + y;
+            m_cells[std::size_t(next[cells[here].ch.unicode() & 0xFF]++)] = Cell{int(here), short(x), short(y)};
+        }
 }
 
 int BoardSearch::readings(const QString &word) const
@@ -45,23 +50,31 @@ int BoardSearch::readings(const QString &word) const
     std::array<qsizetype, DirectionCount> steps;
     for (int d = 0; d < DirectionCount; ++d)
         steps[std::size_t(d)] = xoffset[std::size_t(d)] * stride + yoffset[std::size_t(d)];
-    // A neighbour of the letter in the word is read first, without a test:
-    // the frame is blank and the word holds no blank. For a word of one
-    // letter, the letter itself stands in.
-    const int side = at + 1 < len ? 1 : at > 0 ? -1 : 0;
-    const QChar neighbour = text[at + side];
+    // The letter's neighbours in the word are read first, without a test:
+    // the frame is blank and the word holds no blank. A neighbour the word
+    // lacks (at either end) matches any cell.
+    const bool hasAfter = at + 1 < len;
+    const bool hasBefore = at > 0;
+    const QChar after = hasAfter ? text[at + 1] : QChar();
+    const QChar before = hasBefore ? text[at - 1] : QChar();
     m_found.clear();
     for (int i = m_first[low]; i < m_first[low + 1]; ++i) {
-        const int x = m_cells[std::size_t(i)].x;
-        const int y = m_cells[std::size_t(i)].y;
-        const qsizetype here = x * stride + y;
+        const Cell &cell = m_cells[std::size_t(i)];
+        const qsizetype here = cell.here;
         if (cells[here].ch != text[at])
             continue;
         // The directions whose neighbours fit, a bit each.
         unsigned ways = 0;
         for (int d = 0; d < DirectionCount; ++d) {
-            ways |= unsigned(cells[here + side * steps[std::size_t(d)]].ch == neighbour) << d;
+            const qsizetype step = steps[std::size_t(d)];
+            const bool fits = (!hasAfter | (cells[here + step].ch == after))
+                              & (!hasBefore | (cells[here - step].ch == before));
+            ways |= unsigned(fits) << d;
         }
+        if (ways == 0)
+            continue;
+        const int x = cell.x;
+        const int y = cell.y;
         for (; ways != 0; ways &= ways - 1) {
             const int d = std::countr_zero(ways);
             const int dx = xoffset[std::size_t(d)];

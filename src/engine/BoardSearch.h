@@ -33,6 +33,7 @@ private:
     // byte b are m_cells[m_first[b]] to m_cells[m_first[b + 1] - 1].
     struct Cell
     {
+        int here; // index of the cell on the board
         short x;
         short y;
     };

@@ -120,28 +120,54 @@ QChar WordSearchGenerator::drawLetterOtherThan(QChar avoid)
     return letter;
 }
 
+// The decoys are all drawn before any is laid, in the order of the working
+// list: each placed word, of more than three letters with its last letter
+// drawn again, and after them the halves of those of more than five. They
+// are written into one buffer and laid as strings over its characters, so
+// that no decoy needs a string of its own; nothing keeps a decoy's text
+// once it is laid.
 void WordSearchGenerator::addDecoys(const GeneratorSettings &settings)
 {
-    QStringList working;
-    for (const TUsed &u : std::as_const(m_puzzle.usedwords))
-        working.append(u.word);
-    const qsizetype n = working.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        QString entry = working[i];
-        const qsizetype len = entry.size();
-        if (len <= 3)
-            continue;
-        entry[len - 1] = drawLetterOtherThan(entry[len - 1]);
-        working[i] = entry;
-        if (len > 5) {
-            QString half = entry.left(len / 2);
-            half[half.size() - 1] = drawLetterOtherThan(half.back());
-            working.append(half);
-        }
+    const QList<TUsed> &used = m_puzzle.usedwords;
+    qsizetype entriesLength = 0;
+    qsizetype halvesLength = 0;
+    for (const TUsed &u : used) {
+        entriesLength += u.word.size();
+        halvesLength += u.word.size() > 5 ? u.word.size() / 2 : 0;
     }
-    for (const QString &decoy : std::as_const(working)) {
-        if (lengthAllowed(decoy.size(), settings))
-            placeBest(decoy, int(decoy.size()), false);
+    QString text(entriesLength + halvesLength, Qt::Uninitialized);
+    QChar *entry = text.data();
+    QChar *half = entry + entriesLength;
+    struct Span
+    {
+        qsizetype at;
+        qsizetype length;
+    };
+    std::vector<Span> entries;
+    std::vector<Span> halves;
+    entries.reserve(std::size_t(used.size()));
+    halves.reserve(std::size_t(used.size()));
+    for (const TUsed &u : used) {
+        const qsizetype len = u.word.size();
+        std::copy(u.word.begin(), u.word.end(), entry);
+        entries.push_back(Span{entry - text.constData(), len});
+        if (len > 3) {
+            entry[len - 1] = drawLetterOtherThan(entry[len - 1]);
+            if (len > 5) {
+                const qsizetype halfLength = len / 2;
+                std::copy(entry, entry + halfLength, half);
+                half[halfLength - 1] = drawLetterOtherThan(half[halfLength - 1]);
+                halves.push_back(Span{half - text.constData(), halfLength});
+                half += halfLength;
+            }
+        }
+        entry += len;
+    }
+    for (const std::vector<Span> *spans : {&entries, &halves}) {
+        for (const Span &span : *spans) {
+            if (lengthAllowed(span.length, settings))
+                placeBest(QString::fromRawData(text.constData() + span.at, span.length), int(span.length), false);
+        }
     }
 }
 
