@@ -1,5 +1,6 @@
 #include "PuzzleChecker.h"
 #include "ScriptedRandom.h"
+#include "engine/BoardSearch.h"
 #include "engine/MersenneTwister64.h"
 #include "engine/PlacementScan.h"
 #include "engine/WordSearchGenerator.h"
@@ -176,6 +177,8 @@ private slots:
     void wordsAndDecoysRunInAllowedDirections_data();
     void wordsAndDecoysRunInAllowedDirections();
     void finishedPuzzleCheckLeavesOutAWordReadTwice();
+    void boardSearchCountsReadings_data();
+    void boardSearchCountsReadings();
     void fixedSeedsGiveTheFixtures_data();
     void fixedSeedsGiveTheFixtures();
 };
@@ -1130,6 +1133,50 @@ void TestGenerator::finishedPuzzleCheckLeavesOutAWordReadTwice()
     QVERIFY(p.placementLines[0].startsWith(QStringLiteral("LOBO,")));
     QVERIFY(PuzzleChecker::checkExactlyOneReading(planted, p.wordList).isEmpty());
     QVERIFY(PuzzleChecker::checkPlacements(planted, p.usedwords).isEmpty());
+}
+
+void TestGenerator::boardSearchCountsReadings_data()
+{
+    // Letters written on a blank 10x10 board ("WORD,column,row,direction"),
+    // and the number of sets of cells that read the word.
+    QTest::addColumn<QStringList>("letters");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("expected");
+    const QStringList starts{"7,5", "5,4", "5,7", "4,5", "7,7", "7,3", "3,3", "4,7"};
+    for (int d = 0; d < DirectionCount; ++d)
+        QTest::addRow("once towards %s", qPrintable(directionAbbreviation(TDir(d))))
+            << QStringList{QStringLiteral("GATO,") + starts[d] + u',' + directionAbbreviation(TDir(d))} << "GATO" << 1;
+    QTest::newRow("along the edges") << QStringList{"GATO,7,10,E", "GATO,1,4,N"} << "GATO" << 2;
+    QTest::newRow("corner to corner") << QStringList{"ABCDEFGHIJ,10,10,NO"} << "ABCDEFGHIJ" << 1;
+    QTest::newRow("twice") << QStringList{"GATO,1,1,E", "GATO,9,9,NO"} << "GATO" << 2;
+    QTest::newRow("inside a longer word") << QStringList{"GATOS,2,2,S"} << "GATO" << 1;
+    QTest::newRow("absent") << QStringList{"GATA,2,2,S"} << "GATO" << 0;
+    QTest::newRow("palindrome once") << QStringList{"RADAR,3,3,SE"} << "RADAR" << 1;
+    QTest::newRow("palindrome twice") << QStringList{"OVO,1,1,E", "OVO,5,5,S"} << "OVO" << 2;
+    QTest::newRow("one letter") << QStringList{"Z,4,4,E"} << "Z" << 1;
+    QTest::newRow("one letter twice") << QStringList{"Z,4,4,E", "Z,8,2,E"} << "Z" << 2;
+    QTest::newRow("letters sharing a low byte") << QStringList{QStringLiteral("ŁAŁ,2,2,E"), "AAA,2,5,E"} << "ŁAŁ" << 1;
+}
+
+// The plain search of a finished board, by itself.
+void TestGenerator::boardSearchCountsReadings()
+{
+    QFETCH(QStringList, letters);
+    QFETCH(QString, word);
+    QFETCH(int, expected);
+    Board board = blankBoard(10, 10);
+    for (const QString &l : letters) {
+        const QStringList f = l.split(u',');
+        TDir d = TDir::East;
+        QVERIFY(directionFromAbbreviation(f[3], d));
+        putWord(board, f[0], f[1].toInt(), f[2].toInt(), d);
+    }
+    QCOMPARE(PuzzleChecker::readings(board, word), expected);
+    QCOMPARE(BoardSearch(board).readings(word), expected);
+    const std::vector<int> failing = BoardSearch(board).notReadOnce({QStringLiteral("Q"), word});
+    // Q reads nowhere; the word is among those not read once unless it reads once.
+    QCOMPARE(int(failing.size()), expected == 1 ? 1 : 2);
+    QCOMPARE(failing.front(), 0);
 }
 
 void TestGenerator::fixedSeedsGiveTheFixtures_data()

@@ -28,6 +28,14 @@ BoardSearch::BoardSearch(const Board &board)
         }
 }
 
+namespace {
+// The four lines through a cell, each as a direction and its opposite.
+constexpr std::array<std::pair<int, int>, 4> Lines{{{ordinal(TDir::East), ordinal(TDir::West)},
+                                                    {ordinal(TDir::South), ordinal(TDir::North)},
+                                                    {ordinal(TDir::SouthEast), ordinal(TDir::NorthWest)},
+                                                    {ordinal(TDir::NorthEast), ordinal(TDir::SouthWest)}}};
+} // namespace
+
 int BoardSearch::readings(const QString &word) const
 {
     Q_ASSERT(!word.isEmpty());
@@ -63,13 +71,15 @@ int BoardSearch::readings(const QString &word) const
         const qsizetype here = cell.here;
         if (cells[here].ch != text[at])
             continue;
-        // The directions whose neighbours fit, a bit each.
+        // The directions whose neighbours fit, a bit each; each line through
+        // the cell is read once for its two directions.
         unsigned ways = 0;
-        for (int d = 0; d < DirectionCount; ++d) {
+        for (const auto &[d, opposite] : Lines) {
             const qsizetype step = steps[std::size_t(d)];
-            const bool fits = (!hasAfter | (cells[here + step].ch == after))
-                              & (!hasBefore | (cells[here - step].ch == before));
-            ways |= unsigned(fits) << d;
+            const QChar ahead = cells[here + step].ch;
+            const QChar behind = cells[here - step].ch;
+            ways |= unsigned((!hasAfter | (ahead == after)) & (!hasBefore | (behind == before))) << d;
+            ways |= unsigned((!hasAfter | (behind == after)) & (!hasBefore | (ahead == before))) << opposite;
         }
         if (ways == 0)
             continue;

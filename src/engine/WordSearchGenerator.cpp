@@ -404,14 +404,15 @@ bool WordSearchGenerator::readsElsewhereBefore(const QString &w, QPoint P, TDir 
     std::array<int, DirectionCount> delta;
     for (int o = 0; o < DirectionCount; ++o)
         delta[std::size_t(o)] = m_bits.delta(xoffset[std::size_t(o)], yoffset[std::size_t(o)]);
-    std::array<Mask, DirectionCount> pairs{};
-    for (int i = 0; i < words; ++i)
-        for (int o = 0; o < DirectionCount; ++o)
-            pairs[std::size_t(o)] |= first[i] & BoardBits::bitsFrom(second, 64 * i + delta[std::size_t(o)]);
     std::array<const Mask *, MaxColumns> letters;
     int found = 0; // letters looked up so far
     for (int o = 0; o < DirectionCount; ++o) {
-        if (!pairs[std::size_t(o)])
+        const Mask *from = second + (delta[std::size_t(o)] >> 6); // an arithmetic shift, as in bitsFrom
+        const int shift = delta[std::size_t(o)] & 63;
+        Mask pairs = 0;
+        for (int i = 0; i < words; ++i)
+            pairs |= first[i] & ((from[i] >> shift) | ((from[i + 1] << 1) << (63 - shift)));
+        if (!pairs)
             continue;
         for (; found < len; ++found) {
             letters[std::size_t(found)] = m_bits.find(w[found]);
