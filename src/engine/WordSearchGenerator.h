@@ -63,9 +63,10 @@ public:
     void setDirections(DirectionSet directions);
 
     // Lays AWord at its best place in the directions set; false (board
-    // unchanged) when it fits nowhere, or when laying it there would let a listed word (AWord itself
-    // when recording) be read in a second place. Reads the board afresh, so
-    // the board may have been written by others since the last call.
+    // unchanged) when it fits nowhere, or when laying it there would let a
+    // listed word (AWord itself when recording) be read in a second place.
+    // Reads the board afresh, so the board may have been written by others
+    // since the last call.
     // Precondition: the board has at most MaxColumns columns and MaxRows rows.
     bool WS_CanPlace(const QString &AWord, int AWordLen, bool UpdateUsed);
 
