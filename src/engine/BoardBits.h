@@ -49,10 +49,11 @@ public:
     // for a 64-bit word, while in two steps it gives 0, as it must.
     static Mask bitsFrom(const Mask *string, int bit)
     {
-        const Mask *from = string + (bit >> 6); // an arithmetic shift: the word below for a bit below 0
-        const int s = bit & 63;
-        return (from[0] >> s) | ((from[1] << 1) << (63 - s));
+        // An arithmetic shift: the word below for a bit below 0.
+        return shiftedDown(string + (bit >> 6), bit & 63);
     }
+    // The word at `from` shifted down by s (0 to 63), topped up from the next.
+    static Mask shiftedDown(const Mask *from, int s) { return (from[0] >> s) | ((from[1] << 1) << (63 - s)); }
 
     // Word 0 of a string (its padding lies before and after).
     const Mask *blank() const { return m_blank.data() + m_pad; }

@@ -407,11 +407,11 @@ bool WordSearchGenerator::readsElsewhereBefore(const QString &w, QPoint P, TDir 
     std::array<const Mask *, MaxColumns> letters;
     int found = 0; // letters looked up so far
     for (int o = 0; o < DirectionCount; ++o) {
-        const Mask *from = second + (delta[std::size_t(o)] >> 6); // an arithmetic shift, as in bitsFrom
+        const Mask *from = second + (delta[std::size_t(o)] >> 6); // as in BoardBits::bitsFrom
         const int shift = delta[std::size_t(o)] & 63;
         Mask pairs = 0;
         for (int i = 0; i < words; ++i)
-            pairs |= first[i] & ((from[i] >> shift) | ((from[i + 1] << 1) << (63 - shift)));
+            pairs |= first[i] & BoardBits::shiftedDown(from + i, shift);
         if (!pairs)
             continue;
         for (; found < len; ++found) {
