@@ -43,8 +43,15 @@ int main(int argc, char **argv)
         {"15x15 Animais / 15", 0, 15, 15, {3, 18, 15}},
         {"10x10 Animais / 20", 0, 10, 10, {3, 18, 20}},
         {"15x15 Geral 3-4 letters / 30", 16, 15, 15, {3, 4, 30}},
+        // The directions a teacher chooses from.
+        {"20x20 Animais / 30 Fácil", 0, 20, 20, {3, 18, 30, DirectionSet::facil()}},
+        {"20x20 Animais / 30 Médio", 0, 20, 20, {3, 18, 30, DirectionSet::medio()}},
+        {"20x20 Animais / 30 Difícil", 0, 20, 20, {3, 18, 30, DirectionSet::dificil()}},
+        {"10x10 Animais / 15 Fácil", 0, 10, 10, {3, 18, 15, DirectionSet::facil()}},
+        {"10x10 Animais / 15 Médio", 0, 10, 10, {3, 18, 15, DirectionSet::medio()}},
+        {"10x10 Animais / 15 Difícil", 0, 10, 10, {3, 18, 15, DirectionSet::dificil()}},
     };
-    std::printf("%-30s %8s %12s %10s %12s %12s\n", "case", "puzzles", "second read", "words", "median ms", "mean ms");
+    std::printf("%-31s %8s %12s %10s %12s %12s\n", "case", "puzzles", "second read", "words", "median ms", "mean ms");
     for (const Case &c : cases) {
         QStringList words = WordListPreparation::prepare(ThemeCatalogue::entries(c.theme)).Words;
         int withSecond = 0;
@@ -68,7 +75,7 @@ int main(int argc, char **argv)
         for (double t : times)
             sum += t;
         std::nth_element(times.begin(), times.begin() + long(times.size() / 2), times.end());
-        std::printf("%-30s %8d %11.2f%% %10.2f %12.4f %12.4f\n", c.name, seeds, 100.0 * withSecond / seeds,
+        std::printf("%-31s %8d %11.2f%% %10.2f %12.4f %12.4f\n", c.name, seeds, 100.0 * withSecond / seeds,
                     placed / seeds, times[times.size() / 2], sum / seeds);
     }
     return 0;

@@ -43,6 +43,18 @@ public:
     // Bits per step towards a direction.
     int delta(int dx, int dy) const { return dx + dy * m_stride; }
 
+    // The 64 bits of a string from bit `bit` onwards, where `bit` may lie in
+    // the padding on either side. The top-up from the next word shifts by 1
+    // and then by 63 - s: with s = 0 a shift by 64 at once would be undefined
+    // for a 64-bit word, while in two steps it gives 0, as it must.
+    static Mask bitsFrom(const Mask *string, int bit)
+    {
+        // An arithmetic shift: the word below for a bit below 0.
+        return shiftedDown(string + (bit >> 6), bit & 63);
+    }
+    // The word at `from` shifted down by s (0 to 63), topped up from the next.
+    static Mask shiftedDown(const Mask *from, int s) { return (from[0] >> s) | ((from[1] << 1) << (63 - s)); }
+
     // Word 0 of a string (its padding lies before and after).
     const Mask *blank() const { return m_blank.data() + m_pad; }
     // The cells holding c, or nullptr when none does.

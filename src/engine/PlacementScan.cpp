@@ -55,7 +55,11 @@ struct Block {
     }
     // The words from bit 64 * w + offset onwards, where `from` is a string
     // advanced by offset / 64 words and s is offset % 64: each word is the
-    // one below shifted down by s, topped up from the next one.
+    // one below shifted down by s, topped up from the next one. The top-up
+    // shifts by 1 and then by 63 - s rather than by 64 - s at once: with s = 0
+    // that would be a shift by 64, undefined for a 64-bit word (x86 would
+    // shift by 0 and add the next word in); in two steps it is 0, as it must
+    // be, and each step stays below 64.
     [[gnu::always_inline]] static Block read(const Mask *from, int w, int s)
     {
         Block b;
@@ -133,6 +137,7 @@ struct Input {
     int len = 0;
     int p0 = 0;
     int d0 = 0;
+    unsigned allowed = 0xFF; // a bit per direction ordinal
     int onCount = 0;
     int offCount = 0;
     bool crowded = false; // onOpen is set only on a crowded board
@@ -315,12 +320,15 @@ template <class B, int Levels, bool OpenFirst>
 
 // The directions in a loop rather than unrolled: the scan runs a few dozen
 // times per puzzle, often with the code out of the caches, so one copy of
-// the loop body costs less than eight.
+// the loop body costs less than eight. Each place is ranked by its own scan
+// step, so the order the directions are taken in does not matter, nor do
+// the directions left out.
 template <class B, int Levels, bool OpenFirst>
 [[gnu::always_inline]] inline void scanDirections(const Input &in, Best &best)
 {
     for (int o = 0; o < DirectionCount; ++o)
-        scanDirection<B, Levels, OpenFirst>(in, best, o);
+        if ((in.allowed >> o) & 1u)
+            scanDirection<B, Levels, OpenFirst>(in, best, o);
 }
 
 template <class B, int Levels>
@@ -378,44 +386,105 @@ __attribute__((target("avx2"))) PlacementScan::Place scanAvx2(const Input &in)
 {
     return scanBlocks<4, 8>(in);
 }
-
-__attribute__((target("avx512f"))) PlacementScan::Place scanAvx512(const Input &in)
-{
-    return scanBlocks<8, 8>(in);
-}
 #endif
+
+// The reference: the walk as the placement rules state it, every cell from
+// the start cell onwards row after row with wrap-around, at each every
+// allowed direction from d0 onwards in ordinal order, the overlap counted
+// letter by letter on the board; a place wins only with a strictly larger
+// overlap than every place before it.
+PlacementScan::Place plainWalk(const Board &board, const BoardBits &bits, const QChar *word, int len, int p0, TDir d0,
+                               DirectionSet allowed)
+{
+    const int h = board.hsize();
+    const int v = board.vsize();
+    const QPoint s = bits.cellOf(p0);
+    int best = -1;
+    PlacementScan::Place place;
+    for (int n = 0; n < h * v; ++n) {
+        const int x = 1 + (s.x() - 1 + n) % h;
+        const int y = 1 + (s.y() - 1 + (s.x() - 1 + n) / h) % v;
+        for (TDir d = d0, first = d0; ; ) {
+            if (allowed.contains(d)) {
+                const int overlap = PlacementScan::overlap(board, x, y, len, word, d);
+                if (overlap > best) {
+                    best = overlap;
+                    place = {bits.bitOf(x, y), d};
+                }
+            }
+            d = nextDirection(d);
+            if (d == first)
+                break;
+        }
+    }
+    return place;
+}
+
+PlacementScan::Path chosenPath()
+{
+    if (qEnvironmentVariable("LUMARRO_SCAN") == u"plain")
+        return PlacementScan::Path::Plain;
+    return PlacementScan::available(PlacementScan::Path::Avx2) ? PlacementScan::Path::Avx2
+                                                                : PlacementScan::Path::Portable;
+}
 } // namespace
 
 PlacementScan::PlacementScan()
-    : m_path(available(Path::Avx512) ? Path::Avx512 : available(Path::Avx2) ? Path::Avx2 : Path::Portable)
 {
+    // Read once: the environment is not meant to change while the program runs.
+    static const Path chosen = chosenPath();
+    m_path = chosen;
+}
+
+int PlacementScan::overlap(const Board &board, int x, int y, int len, const QChar *word, TDir dir)
+{
+    const int dx = xoffset[ordinal(dir)];
+    const int dy = yoffset[ordinal(dir)];
+    const int lastX = x + dx * (len - 1);
+    const int lastY = y + dy * (len - 1);
+    if (lastY < 1 || lastY > board.vsize() || lastX < 1 || lastX > board.hsize())
+        return -1;
+    const TSquare *first = &board.at(x, y);
+    const qsizetype step = dx * board.columnStride() + dy;
+    int count = 0;
+    for (int k = 0; k < len; ++k) {
+        const char16_t ch = first[k * step].ch.unicode();
+        if (ch == word[k].unicode())
+            ++count;
+        else if (ch != u' ')
+            return -1;
+    }
+    return count;
 }
 
 bool PlacementScan::available(Path path)
 {
     switch (path) {
+    case Path::Plain:
     case Path::Portable:
         return true;
 #ifdef LUMARRO_WIDE_PATHS
     case Path::Avx2:
         return __builtin_cpu_supports("avx2");
-    case Path::Avx512:
-        return __builtin_cpu_supports("avx512f");
 #endif
     default:
         return false;
     }
 }
 
-PlacementScan::Place PlacementScan::find(const BoardBits &bits, const QChar *word, int len, int p0, TDir d0)
+PlacementScan::Place PlacementScan::find(const Board &board, const BoardBits &bits, const QChar *word, int len,
+                                         int p0, TDir d0, DirectionSet allowed)
 {
     Q_ASSERT(len >= 1 && len <= std::max(bits.hsize(), bits.vsize()) && len <= MaxLetters);
+    if (m_path == Path::Plain)
+        return plainWalk(board, bits, word, len, p0, d0, allowed);
     Input in;
     std::array<const Mask *, MaxLetters> lettersOn;
     in.bits = &bits;
     in.len = len;
     in.p0 = p0;
     in.d0 = ordinal(d0);
+    in.allowed = allowed.bits();
 
     // Per distinct letter on the board, the cells it may take: blank ones
     // and those holding it. The padding of the strings stays clear as long
@@ -427,7 +496,11 @@ PlacementScan::Place PlacementScan::find(const BoardBits &bits, const QChar *wor
         m_openWords = bits.words();
     }
     in.blank = bits.blank();
-    // A board whose cells are mostly taken.
+    // A board whose cells are mostly taken (fewer than 3 in 10 blank). The
+    // threshold only chooses the order of the work, never the place found:
+    // both orders test every letter of every place in full, one ruling out
+    // places letter by letter first and counting blank cells after, the
+    // other doing both in one loop. So the value is a matter of speed alone.
     in.crowded = bits.blankCount() * 10 < bits.hsize() * bits.vsize() * 3;
     std::array<const Mask *, MaxLetters> opens;
     for (int j = 0; j < len; ++j) {
@@ -460,8 +533,6 @@ PlacementScan::Place PlacementScan::find(const BoardBits &bits, const QChar *wor
 #ifdef LUMARRO_WIDE_PATHS
     case Path::Avx2:
         return scanAvx2(in);
-    case Path::Avx512:
-        return scanAvx512(in);
 #endif
     default:
         return scanPortable(in);

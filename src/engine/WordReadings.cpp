@@ -384,26 +384,6 @@ bool WordReadings::secondReadingAlong(const Board &board, QPoint start, TDir dir
     return false;
 }
 
-bool WordReadings::lastReadsElsewhere(const Board &board) const
-{
-    Q_ASSERT(!m_words.empty());
-    const int id = int(m_words.size()) - 1;
-    const QChar first = m_words.back().text[0];
-    const int len = length(id);
-    for (int x = 1; x <= board.hsize(); ++x)
-        for (int y = 1; y <= board.vsize(); ++y) {
-            if (board.ch(x, y) != first)
-                continue;
-            for (int d = 0; d < DirectionCount; ++d) {
-                const QPoint start(x, y);
-                const QPoint end(x + (len - 1) * xoffset[d], y + (len - 1) * yoffset[d]);
-                if (readsAt(board, id, start, directionFromOrdinal(d)) && !isOwnCells(id, start, end))
-                    return true;
-            }
-        }
-    return false;
-}
-
 void WordReadings::collectSecondReadingsThrough(const Board &board, int x, int y, std::vector<Reading> &out) const
 {
     findReadingsThrough(board, x, y, NoLine, &out);

@@ -48,9 +48,6 @@ public:
     // is blank and no listed word holds a blank.
     bool secondReadingThrough(const Board &board, QPoint start, TDir dir, const int *steps, int count) const;
 
-    // True when the word added last can be read anywhere other than its own cells.
-    bool lastReadsElsewhere(const Board &board) const;
-
     // A second reading: word number `word` read from `start` towards `dir`.
     struct Reading
     {

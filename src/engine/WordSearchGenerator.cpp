@@ -1,5 +1,6 @@
 #include "WordSearchGenerator.h"
 
+#include "BoardSearch.h"
 #include "engine/WordCollator.h"
 
 #include <algorithm>
@@ -18,6 +19,20 @@ constexpr int LastWeightedCode = 255;
 WordSearchGenerator::WordSearchGenerator(Board &board, Random &random)
     : m_board(board), m_random(random)
 {
+    setDirections(DirectionSet());
+}
+
+void WordSearchGenerator::setDirections(DirectionSet directions)
+{
+    m_directions = directions;
+    m_startDirectionCount = 0;
+    for (TDir d : WS_StartDirections)
+        if (directions.contains(d))
+            m_startDirections[std::size_t(m_startDirectionCount++)] = d;
+    m_directionCount = 0;
+    for (int o = 0; o < DirectionCount; ++o)
+        if (directions.contains(directionFromOrdinal(o)))
+            m_allowedOrdinals[std::size_t(m_directionCount++)] = directionFromOrdinal(o);
 }
 
 bool WordSearchGenerator::lengthAllowed(qsizetype len, const GeneratorSettings &settings)
@@ -28,6 +43,7 @@ bool WordSearchGenerator::lengthAllowed(qsizetype len, const GeneratorSettings &
 GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const WordSequence &words, const GeneratorSettings &settings)
 {
     m_puzzle = GeneratedPuzzle{};
+    setDirections(settings.directions);
     m_readings.clear();
     m_bits.read(m_board);
     std::array<int, 224> weights{};
@@ -63,7 +79,25 @@ GeneratedPuzzle WordSearchGenerator::WS_CreateWordFind(const WordSequence &words
 
     addDecoys(settings);
     fill(weights);
+    leaveOutWordsNotReadOnce();
     return m_puzzle;
+}
+
+// Every listed word reads in exactly one set of cells by construction: a
+// laying that would make a second reading is not made, and filler letters
+// that complete one are drawn again. The finished board is searched once
+// more, plainly and apart from those searches, so that a fault in them never
+// reaches a user: a word that does not read exactly once is left out of the
+// puzzle, as a word whose laying would make a second reading is.
+void WordSearchGenerator::leaveOutWordsNotReadOnce()
+{
+    const std::vector<int> failing = BoardSearch(m_board).notReadOnce(m_puzzle.wordList);
+    for (auto it = failing.rbegin(); it != failing.rend(); ++it) {
+        const TUsed u = m_puzzle.usedwords.takeAt(*it);
+        m_puzzle.wordList.removeAt(*it);
+        m_puzzle.solutionLines.removeOne(solutionLine(u.word, u.start, u.direction));
+        m_puzzle.placementLines.removeOne(placementLine(u.word, u.start, u.direction));
+    }
 }
 
 // A stable insertion sort that finds each place by halving: as few
@@ -86,28 +120,54 @@ QChar WordSearchGenerator::drawLetterOtherThan(QChar avoid)
     return letter;
 }
 
+// The decoys are all drawn before any is laid, in the order of the working
+// list: each placed word, of more than three letters with its last letter
+// drawn again, and after them the halves of those of more than five. They
+// are written into one buffer and laid as strings over its characters, so
+// that no decoy needs a string of its own; nothing keeps a decoy's text
+// once it is laid.
 void WordSearchGenerator::addDecoys(const GeneratorSettings &settings)
 {
-    QStringList working;
-    for (const TUsed &u : std::as_const(m_puzzle.usedwords))
-        working.append(u.word);
-    const qsizetype n = working.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        QString entry = working[i];
-        const qsizetype len = entry.size();
-        if (len <= 3)
-            continue;
-        entry[len - 1] = drawLetterOtherThan(entry[len - 1]);
-        working[i] = entry;
-        if (len > 5) {
-            QString half = entry.left(len / 2);
-            half[half.size() - 1] = drawLetterOtherThan(half.back());
-            working.append(half);
-        }
+    const QList<TUsed> &used = m_puzzle.usedwords;
+    qsizetype entriesLength = 0;
+    qsizetype halvesLength = 0;
+    for (const TUsed &u : used) {
+        entriesLength += u.word.size();
+        halvesLength += u.word.size() > 5 ? u.word.size() / 2 : 0;
     }
-    for (const QString &decoy : std::as_const(working)) {
-        if (lengthAllowed(decoy.size(), settings))
-            placeBest(decoy, int(decoy.size()), false);
+    QString text(entriesLength + halvesLength, Qt::Uninitialized);
+    QChar *entry = text.data();
+    QChar *half = entry + entriesLength;
+    struct Span
+    {
+        qsizetype at;
+        qsizetype length;
+    };
+    std::vector<Span> entries;
+    std::vector<Span> halves;
+    entries.reserve(std::size_t(used.size()));
+    halves.reserve(std::size_t(used.size()));
+    for (const TUsed &u : used) {
+        const qsizetype len = u.word.size();
+        std::copy(u.word.begin(), u.word.end(), entry);
+        entries.push_back(Span{entry - text.constData(), len});
+        if (len > 3) {
+            entry[len - 1] = drawLetterOtherThan(entry[len - 1]);
+            if (len > 5) {
+                const qsizetype halfLength = len / 2;
+                std::copy(entry, entry + halfLength, half);
+                half[halfLength - 1] = drawLetterOtherThan(half[halfLength - 1]);
+                halves.push_back(Span{half - text.constData(), halfLength});
+                half += halfLength;
+            }
+        }
+        entry += len;
+    }
+    for (const std::vector<Span> *spans : {&entries, &halves}) {
+        for (const Span &span : *spans) {
+            if (lengthAllowed(span.length, settings))
+                placeBest(QString::fromRawData(text.constData() + span.at, span.length), int(span.length), false);
+        }
     }
 }
 
@@ -249,8 +309,13 @@ bool WordSearchGenerator::WS_CanPlace(const QString &AWord, int AWordLen, bool U
 
 bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool UpdateUsed)
 {
-    const TDir d0 = UpdateUsed ? WS_StartDirections[m_random.below(int(WS_StartDirections.size()))]
-                               : directionFromOrdinal(m_random.below(DirectionCount));
+    if (m_directions.isEmpty())
+        return false;
+    // The first direction from the start table, or from the directions in
+    // ordinal order, each cut to the allowed directions: with all eight
+    // allowed, the whole table and a draw below 8.
+    const TDir d0 = UpdateUsed ? m_startDirections[std::size_t(m_random.below(m_startDirectionCount))]
+                               : m_allowedOrdinals[std::size_t(m_random.below(m_directionCount))];
     const int hsize = m_board.hsize();
     const int vsize = m_board.vsize();
     if (hsize < 1 || vsize < 1 || AWordLen < 1)
@@ -262,7 +327,8 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
         return false;
     Q_ASSERT(hsize <= MaxColumns && vsize <= MaxRows);
 
-    const PlacementScan::Place place = m_scan.find(m_bits, AWord.constData(), AWordLen, m_bits.bitOf(x0, y0), d0);
+    const PlacementScan::Place place
+        = m_scan.find(m_board, m_bits, AWord.constData(), AWordLen, m_bits.bitOf(x0, y0), d0, m_directions);
     if (place.bit < 0)
         return false;
     const TDir bestDir = place.dir;
@@ -280,8 +346,13 @@ bool WordSearchGenerator::placeBest(const QString &AWord, int AWordLen, bool Upd
 
 // Writes the word's letters into the blank cells it crosses, looks for a
 // listed word read a second time, and blanks those cells again. A second
-// reading made by the laying passes through a cell it writes; when it writes
-// none, the only reading it can add is the recorded word's own elsewhere.
+// reading made by the laying passes through a cell it writes. Besides, a
+// word being recorded may already read elsewhere, in letters that were on
+// the board before: that copy is looked for on its own, whatever the laying
+// writes. (The scan would mostly have chosen such a copy, since it shares
+// every letter, but not when it runs in a direction the settings leave out
+// or lies where the word does not fit as a whole; the guarantee must not
+// rest on where the scan goes.)
 bool WordSearchGenerator::createsSecondReading(TDir dir, const QString &w, QPoint P, bool recording)
 {
     const qsizetype step = xoffset[ordinal(dir)] * m_board.columnStride() + yoffset[ordinal(dir)];
@@ -295,33 +366,81 @@ bool WordSearchGenerator::createsSecondReading(TDir dir, const QString &w, QPoin
             written[std::size_t(count++)] = int(k);
         }
     }
-    const bool second = count > 0 ? m_readings.secondReadingThrough(m_board, P, dir, written.data(), count)
-                                  : recording && m_readings.lastReadsElsewhere(m_board);
+    const bool second = (count > 0 && m_readings.secondReadingThrough(m_board, P, dir, written.data(), count))
+                        || (recording && readsElsewhereBefore(w, P, dir));
     for (int i = 0; i < count; ++i)
         first[written[std::size_t(i)] * step].ch = QChar(u' ');
     return second;
 }
 
+// Whether w reads, in the letters the board held before the laying (its bit
+// strings), anywhere but over the cells from P towards dir: per direction,
+// the starts where each letter of w meets its own letter, all strings
+// ANDed together, a word of 64 starts at a time. The starts of the first
+// two letters are gathered for every direction at once, without a branch:
+// for most directions there are none, and the rest is not read.
+bool WordSearchGenerator::readsElsewhereBefore(const QString &w, QPoint P, TDir dir) const
+{
+    using Mask = BoardBits::Mask;
+    const int len = int(w.size());
+    const int reach = len - 1;
+    const QPoint end(P.x() + reach * xoffset[ordinal(dir)], P.y() + reach * yoffset[ordinal(dir)]);
+    const int ownStart = m_bits.bitOf(P.x(), P.y());
+    const int ownEnd = m_bits.bitOf(end.x(), end.y());
+    const int words = m_bits.words();
+    const Mask *first = m_bits.find(w[0]);
+    if (!first)
+        return false;
+    if (len == 1) {
+        // A word of one letter reads over its cell in every direction.
+        for (int i = 0; i < words; ++i)
+            if (first[i] & ~(ownStart >> 6 == i ? Mask(1) << (ownStart & 63) : 0))
+                return true;
+        return false;
+    }
+    const Mask *second = m_bits.find(w[1]);
+    if (!second)
+        return false;
+    std::array<int, DirectionCount> delta;
+    for (int o = 0; o < DirectionCount; ++o)
+        delta[std::size_t(o)] = m_bits.delta(xoffset[std::size_t(o)], yoffset[std::size_t(o)]);
+    std::array<const Mask *, MaxColumns> letters;
+    int found = 0; // letters looked up so far
+    for (int o = 0; o < DirectionCount; ++o) {
+        const Mask *from = second + (delta[std::size_t(o)] >> 6); // as in BoardBits::bitsFrom
+        const int shift = delta[std::size_t(o)] & 63;
+        Mask pairs = 0;
+        for (int i = 0; i < words; ++i)
+            pairs |= first[i] & BoardBits::shiftedDown(from + i, shift);
+        if (!pairs)
+            continue;
+        for (; found < len; ++found) {
+            letters[std::size_t(found)] = m_bits.find(w[found]);
+            if (!letters[std::size_t(found)])
+                return false; // a letter of the word is on no cell yet
+        }
+        // The own cells read from their start forwards and, for a
+        // palindrome, from their end backwards: those two starts are not
+        // another reading.
+        const bool reverse = xoffset[std::size_t(o)] == -xoffset[ordinal(dir)]
+                             && yoffset[std::size_t(o)] == -yoffset[ordinal(dir)];
+        const int own = o == ordinal(dir) ? ownStart : reverse ? ownEnd : -1;
+        for (int i = 0; i < words; ++i) {
+            Mask starts = first[i];
+            for (int k = 1; k < len && starts; ++k)
+                starts &= BoardBits::bitsFrom(letters[std::size_t(k)], 64 * i + k * delta[std::size_t(o)]);
+            if (own >= 0 && own >> 6 == i)
+                starts &= ~(Mask(1) << (own & 63));
+            if (starts)
+                return true;
+        }
+    }
+    return false;
+}
+
 int WordSearchGenerator::WS_CalculateOverlap(int X, int Y, int Len, const QString &AWord, TDir dir) const
 {
-    const int dx = xoffset[ordinal(dir)];
-    const int dy = yoffset[ordinal(dir)];
-    const int lastX = X + dx * (Len - 1);
-    const int lastY = Y + dy * (Len - 1);
-    if (lastY < 1 || lastY > m_board.vsize() || lastX < 1 || lastX > m_board.hsize())
-        return -1;
-    const TSquare *first = &m_board.at(X, Y);
-    const qsizetype step = dx * m_board.columnStride() + dy;
-    const QChar *letter = AWord.constData();
-    int count = 0;
-    for (int k = 0; k < Len; ++k) {
-        const char16_t ch = first[k * step].ch.unicode();
-        if (ch == letter[k].unicode())
-            ++count;
-        else if (ch != u' ')
-            return -1;
-    }
-    return count;
+    return PlacementScan::overlap(m_board, X, Y, Len, AWord.constData(), dir);
 }
 
 void WordSearchGenerator::addword(TDir dir, const QString &w, QPoint P, bool UpdateUsed)

@@ -22,10 +22,14 @@
 // Builds a word-search puzzle on a freshly allocated board: words go where
 // they share the most letters with the board, then near-miss decoys, then
 // filler letters drawn with the frequencies of the placed words' letters.
-// Every listed word of the finished puzzle reads in exactly one set of cells:
-// a word holding or held by a listed word is left out, a laying that would
-// make a listed word readable a second time is not made, and filler letters
-// that complete a second reading are drawn again.
+// Every listed word of the finished puzzle reads in exactly one set of cells,
+// in any of the eight directions, whichever directions words may run in: a
+// word holding or held by a listed word is left out, a laying that would
+// make a listed word readable a second time is not made (a word being
+// recorded is also looked for elsewhere on the board), and filler letters
+// that complete a second reading are drawn again. The finished board is
+// then checked by a plain search of its own (BoardSearch), and a word it
+// does not find exactly once is left out.
 // All randomness comes from the Random it is given, so a seed reproduces a
 // puzzle exactly.
 class WordSearchGenerator
@@ -49,10 +53,20 @@ public:
     static constexpr int MaxColumns = 62;
     static constexpr int MaxRows = 62;
 
-    // Lays AWord at its best place; false (board unchanged) when it fits
-    // nowhere, or when laying it there would let a listed word (AWord itself
-    // when recording) be read in a second place. Reads the board afresh, so
-    // the board may have been written by others since the last call.
+    // The placement path (see PlacementScan); every path makes the same
+    // puzzles. Precondition: PlacementScan::available(path).
+    void setScanPath(PlacementScan::Path path) { m_scan.setPath(path); }
+
+    // The directions WS_CanPlace lays words in, and the start table and the
+    // ordinals its first direction is drawn from cut to them; all eight at
+    // first. WS_CreateWordFind sets those of its settings.
+    void setDirections(DirectionSet directions);
+
+    // Lays AWord at its best place in the directions set; false (board
+    // unchanged) when it fits nowhere, or when laying it there would let a
+    // listed word (AWord itself when recording) be read in a second place.
+    // Reads the board afresh, so the board may have been written by others
+    // since the last call.
     // Precondition: the board has at most MaxColumns columns and MaxRows rows.
     bool WS_CanPlace(const QString &AWord, int AWordLen, bool UpdateUsed);
 
@@ -80,7 +94,9 @@ private:
     QChar drawLetterOtherThan(QChar avoid);
     void addDecoys(const GeneratorSettings &settings);
     bool createsSecondReading(TDir dir, const QString &w, QPoint P, bool recording);
+    bool readsElsewhereBefore(const QString &w, QPoint P, TDir dir) const;
     void fill(const std::array<int, 224> &weights);
+    void leaveOutWordsNotReadOnce();
     QChar drawFiller();
     void removeSecondReadings(const std::vector<char> &isFiller, const std::vector<WordReadings::Reading> &readings);
     bool redrawFiller(int x, int y);
@@ -102,4 +118,9 @@ private:
     // to date by addword, so that a placement need not read every cell.
     BoardBits m_bits;
     PlacementScan m_scan;
+    DirectionSet m_directions;
+    std::array<TDir, 17> m_startDirections{};
+    int m_startDirectionCount = 0;
+    std::array<TDir, DirectionCount> m_allowedOrdinals{};
+    int m_directionCount = 0;
 };
