@@ -146,8 +146,8 @@ Made scanOnly(Board &board, Random &random, const QStringList &words, const Case
         const TDir d0 = directionFromOrdinal(random.below(DirectionCount));
         const int x0 = 1 + random.below(c.size);
         const int y0 = 1 + random.below(c.size);
-        const PlacementScan::Place place = scan.find(board, bits, w.constData(), int(w.size()), bits.bitOf(x0, y0), d0,
-                                                            DirectionSet());
+        const PlacementScan::Place place =
+            scan.find(board, bits, w.constData(), int(w.size()), bits.bitOf(x0, y0), d0, DirectionSet());
         if (place.bit < 0)
             continue;
         const QPoint start = bits.cellOf(place.bit);
