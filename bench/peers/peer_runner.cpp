@@ -14,6 +14,7 @@
 // same words as the peers.
 #include "engine/Board.h"
 #include "engine/BoardBits.h"
+#include "engine/DirectionSet.h"
 #include "engine/PlacementScan.h"
 #include "support/Random.h"
 #include "engine/TDir.h"
