@@ -39,6 +39,9 @@ expect "Advérbios" --theme Adv
 expect "$folder/sopas|$folder/sopas-velhas" --out "$folder/so"
 expect "$folder/sopa.txt|$folder/sopas|$folder/sopas-velhas" --import "$folder/so"
 expect "" --rows ""
+expect "facil" --directions f
+expect "medio" -d = m
+expect "" --directions E,
 expect "" --json Ani
 
 complete -p lumarro-gerar >/dev/null || { echo "FAIL: nothing registered for lumarro-gerar"; failures=$((failures + 1)); }

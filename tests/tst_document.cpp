@@ -445,7 +445,8 @@ void TestDocument::documentHoldsManyPuzzlesInEitherOrder()
 
 void TestDocument::parametersAreChecked_data()
 {
-    // A change to the first settings ("FIELD VALUE"; max 0: the theme's),
+    // A change to the first settings ("FIELD VALUE"; max 0: the theme's;
+    // directions as lumarro-gerar reads them, or "none"),
     // the theme's words and longest-word setting, and the problem found.
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<int>("themeWords");
@@ -467,6 +468,10 @@ void TestDocument::parametersAreChecked_data()
                               << range.arg(QStringLiteral("O número de palavras")).arg(1).arg(60);
     QTest::newRow("more than 60 words") << QStringList{"words 61"} << 484 << 18
                                         << range.arg(QStringLiteral("O número de palavras")).arg(1).arg(60);
+    QTest::newRow("one direction") << QStringList{"directions N"} << 484 << 18 << QString();
+    QTest::newRow("no direction") << QStringList{"directions none"} << 484 << 18
+                                  << QStringLiteral("As direções das palavras não podem ficar vazias: escolhe pelo "
+                                                    "menos uma.");
     QTest::newRow("a theme without words") << QStringList{} << 0 << 5
                                            << QStringLiteral("O tema não tem nenhuma palavra: TEMA");
     QTest::newRow("shortest above the longest given")
@@ -487,16 +492,20 @@ void TestDocument::parametersAreChecked()
     for (const QString &change : changes) {
         const QStringList parts = change.split(u' ');
         const int value = parts[1].toInt();
-        if (parts[0] == u"columns")
+        if (parts[0] == u"directions") {
+            p.directions = DirectionSet::none();
+            QVERIFY(parts[1] == u"none" || DirectionSet::parse(parts[1], p.directions));
+        } else if (parts[0] == u"columns") {
             p.columns = value;
-        else if (parts[0] == u"rows")
+        } else if (parts[0] == u"rows") {
             p.rows = value;
-        else if (parts[0] == u"min")
+        } else if (parts[0] == u"min") {
             p.minWordSize = value;
-        else if (parts[0] == u"max")
+        } else if (parts[0] == u"max") {
             p.maxWordSize = value;
-        else
+        } else {
             p.words = value;
+        }
     }
     const std::optional<PuzzleParameters::Problem> problem =
         p.validate(ThemeLimits{themeWords, themeLongest}, QStringLiteral("TEMA"));
@@ -579,21 +588,40 @@ void TestDocument::saveToVanishedFolderGivesTheReason()
 void TestDocument::batchWritesItsBoards_data()
 {
     QTest::addColumn<bool>("random");
-    QTest::newRow("fixed 15x15, 12 words") << false;
-    QTest::newRow("random sizes and counts") << true;
+    QTest::addColumn<QString>("directions"); // as lumarro-gerar reads them
+    QTest::newRow("fixed 15x15, 12 words") << false << "dificil";
+    QTest::newRow("random sizes and counts") << true << "dificil";
+    QTest::newRow("random, Fácil") << true << "facil";
+    QTest::newRow("fixed, backwards only") << false << "O,N,NO";
 }
 
 void TestDocument::batchWritesItsBoards()
 {
     QFETCH(bool, random);
+    QFETCH(QString, directions);
     PuzzleSession session(this->random);
     prepareSession(session);
+    PuzzleParameters chosen = session.parameters();
+    QVERIFY(DirectionSet::parse(directions, chosen.directions));
+    QVERIFY(!session.setParameters(chosen));
+    // Every board of the batch keeps to the directions chosen, and uses them.
+    DirectionSet used = DirectionSet::none();
+    bool outside = false;
+    connect(&session, &PuzzleSession::puzzleReady, this, [&] {
+        for (const TUsed &u : session.puzzle().Usedwords()) {
+            outside = outside || !chosen.directions.contains(u.direction);
+            used.insert(u.direction);
+        }
+    });
     PuzzleSaver saver(clock);
     BatchRun batch(session, clock, saver);
     const BatchSettings settings{10, 15, 12, random, random};
     QTemporaryDir dir;
     const BatchRun::Result result = batch.run(settings, dir.path());
     QVERIFY(result.outcome == BatchRun::Outcome::Finished);
+    QVERIFY(!outside);
+    QCOMPARE(used, chosen.directions);
+    QCOMPARE(session.parameters().directions, chosen.directions);
     QCOMPARE(result.saved, 10);
     const QStringList files = pdfFiles(dir.path());
     QCOMPARE(files.size(), 10);

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +114,10 @@ private slots:
     void worksheetFlags();
     void bookletFlag_data();
     void bookletFlag();
+    void directionsOption_data();
+    void directionsOption();
+    void directionsBoundEveryPlacement_data();
+    void directionsBoundEveryPlacement();
     void jsonLinesHoldCheckedPuzzles_data();
     void jsonLinesHoldCheckedPuzzles();
     void importedFileIsPreparedAsTheWindowDoes();
@@ -244,6 +249,66 @@ void TestGerar::bookletFlag()
     QTEST(parsed.options.booklet, "booklet");
 }
 
+void TestGerar::directionsOption_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("directions"); // as the set names itself
+    QTest::newRow("not given: all eight") << QStringList{"--json"} << "Difícil";
+    QTest::newRow("easy without accent") << QStringList{"--directions", "facil", "--json"} << "Fácil";
+    QTest::newRow("easy with accent, capitals") << QStringList{"--directions=FÁCIL", "--json"} << "Fácil";
+    QTest::newRow("middle with accent") << QStringList{"-d", "médio", "--json"} << "Médio";
+    QTest::newRow("hard, joined short") << QStringList{"-ddificil", "--json"} << "Difícil";
+    QTest::newRow("a list") << QStringList{"--directions", "E,S,SE", "--json"} << "S,E,SE";
+    QTest::newRow("a list with blanks and a repeat") << QStringList{"--dir", " ne , e,NE", "--json"} << "E,NE";
+    QTest::newRow("backwards only") << QStringList{"--directions=o,n", "--json"} << "O,N";
+    QTest::newRow("the presets' list is the preset") << QStringList{"-d", "S,E", "--json"} << "Fácil";
+    QTest::newRow("the last one counts") << QStringList{"-d", "facil", "-d", "medio", "--json"} << "Médio";
+}
+
+void TestGerar::directionsOption()
+{
+    QFETCH(QStringList, args);
+    const CommandLine::Parsed parsed = CommandLine::parse(args);
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QTEST(parsed.options.directions.displayName(), "directions");
+}
+
+void TestGerar::directionsBoundEveryPlacement_data()
+{
+    QTest::addColumn<QString>("directions");
+    QTest::addColumn<QStringList>("allowed");
+    QTest::newRow("easy") << "facil" << QStringList{"E", "S"};
+    QTest::newRow("middle") << "medio" << QStringList{"E", "S", "SE", "NE"};
+    QTest::newRow("two backwards") << "O,NO" << QStringList{"O", "NO"};
+}
+
+void TestGerar::directionsBoundEveryPlacement()
+{
+    QFETCH(QString, directions);
+    QFETCH(QStringList, allowed);
+    const RunOutput r = run({"--theme", "Animais", "--columns", "12", "--rows", "11", "--directions", directions,
+                             "--seed", "40", "--count", "25", "--json"});
+    QCOMPARE(r.status, GenerationCommand::Success);
+    const QList<QByteArray> puzzles = lines(r.out);
+    QCOMPARE(puzzles.size(), 25);
+    QSet<QString> seen;
+    for (const QByteArray &line : puzzles) {
+        checkPuzzleLine(line, 12, 11, 30);
+        if (QTest::currentTestFailed())
+            return;
+        const QJsonObject puzzle = QJsonDocument::fromJson(line).object();
+        const QJsonArray placements = puzzle.value("placements").toArray();
+        QVERIFY(!placements.isEmpty());
+        for (const QJsonValue &p : placements) {
+            const QString d = p.toObject().value("direction").toString();
+            QVERIFY2(allowed.contains(d), qPrintable(d));
+            seen.insert(d);
+        }
+    }
+    // Every allowed direction is used somewhere in 25 puzzles.
+    QCOMPARE(seen.size(), allowed.size());
+}
+
 void TestGerar::badOptions_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -273,6 +338,15 @@ void TestGerar::badOptions_data()
     QTest::newRow("ambiguous prefix") << QStringList{"--co", "12", "--json"} << "Opção ambígua: \"--co\"";
     QTest::newRow("flag given a value") << QStringList{"--json=yes"} << "A opção --json não leva valor";
     QTest::newRow("unknown short option") << QStringList{"-x", "--json"} << "Opção desconhecida: \"-x\"";
+    QTest::newRow("directions: unknown preset") << QStringList{"--directions", "facilimo", "--json"}
+                                                << "Direções inválidas: \"facilimo\"";
+    QTest::newRow("directions: English name") << QStringList{"-d", "easy", "--json"} << "Direções inválidas";
+    QTest::newRow("directions: unknown item") << QStringList{"-d", "E,W", "--json"} << "Direções inválidas: \"E,W\"";
+    QTest::newRow("directions: empty item") << QStringList{"-d", "E,,S", "--json"} << "Direções inválidas";
+    QTest::newRow("directions: other separator") << QStringList{"-d", "E;S", "--json"} << "Direções inválidas";
+    QTest::newRow("directions: empty") << QStringList{"--directions=", "--json"} << "Direções inválidas";
+    QTest::newRow("directions: missing value") << QStringList{"--json", "--directions"}
+                                               << "Falta o valor da opção --directions";
     QTest::newRow("argument after dash-dash") << QStringList{"--json", "--", "--rows"} << "Opção desconhecida: \"--rows\"";
     QTest::newRow("unknown option") << QStringList{"--colunas", "12", "--json"} << "Opção desconhecida: \"--colunas\"";
     QTest::newRow("stray argument") << QStringList{"Animais", "--json"} << "Opção desconhecida";
@@ -810,6 +884,8 @@ void TestGerar::theProgramsExitStatus_data()
                              << QStringList();
     QTest::newRow("bad option") << gerar << QStringList{"--rows", "3", "--json"} << "" << 2 << ""
                                 << QStringList{"lumarro-gerar: Valor inválido para --rows"};
+    QTest::newRow("bad directions") << gerar << QStringList{"--directions", "norte", "--json"} << "" << 2 << ""
+                                    << QStringList{"lumarro-gerar: Direções inválidas: \"norte\""};
     QTest::newRow("missing folder") << gerar << QStringList{"--out", "/nao/existe"} << "" << 2 << ""
                                     << QStringList{"/nao/existe: A pasta não existe."};
     QTest::newRow("full disk") << gerar << QStringList{"--seed", "1", "--count", "2", "--json"} << "/dev/full" << 1

@@ -38,12 +38,19 @@ void TestGerarWindow::theWindowMakesTheSeedsPuzzle_data()
     QTest::addColumn<int>("words");
     QTest::addColumn<qint64>("seed");
     QTest::addColumn<QString>("importedName"); // empty: the built-in theme; otherwise a file imported under it
+    QTest::addColumn<QString>("directions");   // the item of the window's box; empty: neither is told any
 
-    QTest::newRow("Geral 15x12, 25 words, seed 7") << 16 << 15 << 12 << 25 << qint64(7) << QString();
-    QTest::newRow("Frutas/Legumes 20x10, 40 words") << 6 << 20 << 10 << 40 << qint64(1734300000123) << QString();
-    QTest::newRow("Capitais 10x10, 60 words") << 1 << 10 << 10 << 60 << qint64(123456789) << QString();
+    QTest::newRow("Geral 15x12, 25 words, seed 7") << 16 << 15 << 12 << 25 << qint64(7) << QString() << QString();
+    QTest::newRow("Frutas/Legumes 20x10, 40 words")
+        << 6 << 20 << 10 << 40 << qint64(1734300000123) << QString() << QString();
+    QTest::newRow("Capitais 10x10, 60 words") << 1 << 10 << 10 << 60 << qint64(123456789) << QString() << QString();
     // The same name given to an import: both raise its accented letters alike.
-    QTest::newRow("imported, accented name") << 0 << 12 << 12 << 10 << qint64(2024) << QStringLiteral("Frutas da época");
+    QTest::newRow("imported, accented name")
+        << 0 << 12 << 12 << 10 << qint64(2024) << QStringLiteral("Frutas da época") << QString();
+    QTest::newRow("Frutas/Legumes 14x14, 30 words, Fácil")
+        << 6 << 14 << 14 << 30 << qint64(31415926) << QString() << QStringLiteral("Fácil");
+    QTest::newRow("Geral 20x20, 40 words, Médio")
+        << 16 << 20 << 20 << 40 << qint64(2718281828) << QString() << QStringLiteral("Médio");
 }
 
 void TestGerarWindow::theWindowMakesTheSeedsPuzzle()
@@ -54,6 +61,7 @@ void TestGerarWindow::theWindowMakesTheSeedsPuzzle()
     QFETCH(int, words);
     QFETCH(qint64, seed);
     QFETCH(QString, importedName);
+    QFETCH(QString, directions);
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("fruta.txt"));
@@ -67,8 +75,10 @@ void TestGerarWindow::theWindowMakesTheSeedsPuzzle()
     const QStringList theTheme = importedName.isEmpty()
                                      ? QStringList{"--theme", QString::number(theme)}
                                      : QStringList{"--import", file, "--name", importedName};
+    const QStringList theDirections =
+        directions.isEmpty() ? QStringList() : QStringList{"--directions", directions};
     const CommandLine::Parsed parsed = CommandLine::parse(
-        theTheme + QStringList{"--columns", QString::number(columns), "--rows", QString::number(rows), "--words",
+        theTheme + theDirections + QStringList{"--columns", QString::number(columns), "--rows", QString::number(rows), "--words",
                                QString::number(words), "--seed", QString::number(seed), "--json"});
     QVERIFY(parsed.ok());
     QBuffer out;
@@ -103,6 +113,15 @@ void TestGerarWindow::theWindowMakesTheSeedsPuzzle()
     form.findChild<QSpinBox *>("Hsizeedt")->setValue(columns);
     form.findChild<QSpinBox *>("VSizeedt")->setValue(rows);
     form.findChild<QSpinBox *>("Maxwords")->setValue(words);
+    if (!directions.isEmpty()) {
+        // Chosen from the keyboard: the first item, then down to the one named.
+        auto *box = form.findChild<QComboBox *>("sDirecoes");
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Home);
+        while (box->currentText() != directions && box->currentIndex() + 1 < box->count())
+            QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->currentText(), directions);
+    }
     QTest::mouseClick(form.findChild<QPushButton *>("WordSearchBtn"), Qt::LeftButton);
 
     auto *grid = form.findChild<QTableWidget *>("BoardGrid");

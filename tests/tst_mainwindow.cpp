@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QCheckBox>
+#include <QSet>
 #include <QDialog>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -115,6 +116,8 @@ private slots:
     void wordLengthsThatCannotMeetAreRefused_data();
     void wordLengthsThatCannotMeetAreRefused();
     void generateFillsBoardAndLists();
+    void directionsChosenBindEveryWord_data();
+    void directionsChosenBindEveryWord();
     void boardIsSeenFilling();
     void pressingAWordMarksItsCells_data();
     void pressingAWordMarksItsCells();
@@ -227,8 +230,8 @@ void TestMainWindow::clickItem(QDialog *d, const QString &text)
 void TestMainWindow::startupState()
 {
     QCOMPARE(form->windowTitle(), QStringLiteral("Lumarro Sopa de Letras"));
-    // 542 high and a row of worksheet options under the folder bar.
-    QCOMPARE(form->size(), QSize(894, 572));
+    // 542 high, a row of worksheet options under the folder bar and one of directions at the foot.
+    QCOMPARE(form->size(), QSize(894, 604));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
     auto *sCat = control<QComboBox>("sCat");
@@ -284,6 +287,8 @@ void TestMainWindow::controlPlaces_data()
     QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 380, 507) << "";
     QTest::newRow("Panel3") << "Panel3" << QRect(0, 507, 894, 35) << "";
     QTest::newRow("Panel4") << "Panel4" << QRect(0, 542, 894, 30) << "";
+    QTest::newRow("Panel5") << "Panel5" << QRect(0, 572, 894, 32) << "";
+    QTest::newRow("sDirecoes") << "sDirecoes" << QRect(160, 4, 200, 24) << "";
     QTest::newRow("BoardGrid") << "BoardGrid" << QRect(32, 32, 465, 465) << "";
     QTest::newRow("sH") << "sH" << QRect(32, 5, 465, 24) << "";
     QTest::newRow("sV") << "sV" << QRect(4, 32, 26, 465) << "";
@@ -497,6 +502,74 @@ void TestMainWindow::generateFillsBoardAndLists()
             QVERIFY(form->showdata());
         }
     }
+}
+
+void TestMainWindow::directionsChosenBindEveryWord_data()
+{
+    QTest::addColumn<QList<int>>("keys");       // typed in the directions box
+    QTest::addColumn<QStringList>("checked");   // the free choice's boxes left checked
+    QTest::addColumn<QString>("button");        // how the free choice's window closes; empty: it does not open
+    QTest::addColumn<QString>("shown");         // the box's text afterwards
+    QTest::addColumn<QStringList>("allowed");   // the directions every listed word runs in
+    QTest::addColumn<QString>("message");       // part of a message the user is given, if any
+
+    const QStringList all{"O", "N", "S", "E", "NO", "SO", "SE", "NE"};
+    QTest::newRow("Fácil") << QList<int>{Qt::Key_Home} << QStringList() << "" << "Fácil" << QStringList{"E", "S"}
+                           << "";
+    QTest::newRow("Médio") << QList<int>{Qt::Key_Home, Qt::Key_Down} << QStringList() << "" << "Médio"
+                           << QStringList{"E", "S", "SE", "NE"} << "";
+    QTest::newRow("Difícil again") << QList<int>{Qt::Key_Home, Qt::Key_Down, Qt::Key_Down} << QStringList() << ""
+                                   << "Difícil" << all << "";
+    QTest::newRow("free: backwards only") << QList<int>{Qt::Key_End} << QStringList{"ckO", "ckN"} << "bOK"
+                                          << "Outras: O,N" << QStringList{"O", "N"} << "";
+    QTest::newRow("free: a preset's set shows as the preset")
+        << QList<int>{Qt::Key_End} << QStringList{"ckS", "ckE"} << "bOK" << "Fácil" << QStringList{"E", "S"} << "";
+    QTest::newRow("free: cancelled") << QList<int>{Qt::Key_End} << QStringList{"ckO"} << "bCancelar" << "Difícil"
+                                     << all << "";
+    QTest::newRow("free: none is refused") << QList<int>{Qt::Key_End} << QStringList() << "bOK" << "Difícil" << all
+                                           << "As direções das palavras não podem ficar vazias";
+}
+
+void TestMainWindow::directionsChosenBindEveryWord()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, checked);
+    QFETCH(QString, button);
+    QFETCH(QStringList, allowed);
+    QFETCH(QString, message);
+    ui->messages.clear();
+    if (!button.isEmpty()) {
+        ui->dialogScripts.append([checked, button](QDialog *d) {
+            for (QCheckBox *box : d->findChildren<QCheckBox *>())
+                if (box->isChecked() != checked.contains(box->objectName()))
+                    QTest::keyClick(box, Qt::Key_Space);
+            QTest::mouseClick(d->findChild<QPushButton *>(button), Qt::LeftButton);
+        });
+    }
+    auto *box = control<QComboBox>("sDirecoes");
+    box->setFocus(Qt::TabFocusReason);
+    for (int key : keys)
+        QTest::keyClick(box, Qt::Key(key));
+    QTEST(box->currentText(), "shown");
+    QCOMPARE(ui->messages.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QVERIFY2(ui->messages.first().contains(message), qPrintable(ui->messages.first()));
+
+    // Small boards, so that every direction allowed is used somewhere.
+    control<QSpinBox>("Hsizeedt")->setValue(12);
+    control<QSpinBox>("VSizeedt")->setValue(12);
+    QSet<QString> seen;
+    for (int puzzle = 0; puzzle < 12; ++puzzle) {
+        generate();
+        QVERIFY(form->wordcount() > 0);
+        QCOMPARE(form->Usedwords().size(), form->wordcount());
+        for (const TUsed &u : form->Usedwords()) {
+            const QString d = directionAbbreviation(u.direction);
+            QVERIFY2(allowed.contains(d), qPrintable(u.word + u' ' + d));
+            seen.insert(d);
+        }
+    }
+    QCOMPARE(seen.size(), allowed.size());
 }
 
 void TestMainWindow::boardIsSeenFilling()
@@ -869,7 +942,8 @@ void TestMainWindow::busyStateFollowsTheDocument()
         commandsDisabled = true;
         for (const char *name : {"WordSearchBtn", "bLote", "bImportar", "bpSaida"})
             commandsDisabled = commandsDisabled && !control<QPushButton>(name)->isEnabled();
-        commandsDisabled = commandsDisabled && !sizeBox->isEnabled() && !control<QComboBox>("sCat")->isEnabled();
+        commandsDisabled = commandsDisabled && !sizeBox->isEnabled() && !control<QComboBox>("sCat")->isEnabled() &&
+                           !control<QComboBox>("sDirecoes")->isEnabled();
         hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         picture = control<QLabel>("pCoz")->isVisible();
         focused = form->focusWidget();

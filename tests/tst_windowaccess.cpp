@@ -116,7 +116,7 @@ void TestWindowAccess::tabVisitsEveryControlOnce()
     const QStringList order{"sCat",     "bImportar",     "Hsizeedt", "VSizeedt", "MinWordSize",
                             "MaxWordSize", "Maxwords",   "btSobre",  "bPDF",     "WordSearchBtn",
                             "bLote",    "btSair",        "bpSaida",  "ckNome",   "ckGrandes",
-                            "Memo3",    "BoardGrid"}; // "Mostrar as pistas" is off for a theme without clues
+                            "sDirecoes", "Memo3",        "BoardGrid"}; // "Mostrar as pistas" is off for a theme without clues
     control(QStringLiteral("sCat"))->setFocus(Qt::TabFocusReason);
     auto focusedName = [] {
         QWidget *w = QApplication::focusWidget();
@@ -171,6 +171,7 @@ void TestWindowAccess::mnemonicsReachEveryCommand_data()
     QTest::newRow("Min") << int(Qt::Key_M) << "MinWordSize" << "";
     QTest::newRow("Max") << int(Qt::Key_X) << "MaxWordSize" << "";
     QTest::newRow("Número de palavras") << int(Qt::Key_N) << "Maxwords" << "";
+    QTest::newRow("Direções") << int(Qt::Key_D) << "sDirecoes" << "";
     QTest::newRow("Importar") << int(Qt::Key_I) << "" << "Seleciona o ficheiro com o tema";
     QTest::newRow("Pasta para PDF") << int(Qt::Key_P) << "" << "Seleciona a Pasta para os ficheiros PDF";
     QTest::newRow("Gerar Lote") << int(Qt::Key_L) << "" << "Seleciona a Pasta para os ficheiros PDF";
@@ -321,6 +322,7 @@ void TestWindowAccess::wheelChangesOnlyAFocusedBox_data()
     QTest::newRow("columns") << "Hsizeedt";
     QTest::newRow("rows") << "VSizeedt";
     QTest::newRow("words") << "Maxwords";
+    QTest::newRow("directions") << "sDirecoes";
 }
 
 void TestWindowAccess::wheelChangesOnlyAFocusedBox()
@@ -328,6 +330,10 @@ void TestWindowAccess::wheelChangesOnlyAFocusedBox()
     QFETCH(QString, box);
     ui->messages.clear();
     generate();
+    // Directions "Fácil": the next item down is a preset, not the free choice's window.
+    PuzzleParameters easy = form->session().parameters();
+    easy.directions = DirectionSet::facil();
+    QVERIFY(!form->session().setParameters(easy));
     auto *target = control(box);
     control(QStringLiteral("WordSearchBtn"))->setFocus();
     auto value = [&] {
@@ -387,7 +393,7 @@ void TestWindowAccess::everyControlHasItsOwnName()
     QVERIFY(names.size() >= 15);
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     // Each field's label is linked to it.
-    for (const char *field : {"sCat", "Hsizeedt", "VSizeedt", "MinWordSize", "MaxWordSize", "Maxwords"}) {
+    for (const char *field : {"sCat", "Hsizeedt", "VSizeedt", "MinWordSize", "MaxWordSize", "Maxwords", "sDirecoes"}) {
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(control(QString::fromLatin1(field)));
         QVERIFY2(!a->relations(QAccessible::Label).isEmpty(), field);
     }

@@ -38,6 +38,7 @@ enum Id : int {
     Seed = 's',
     Count = 'n',
     Out = 'o',
+    Directions = 'd',
     // Long only: ids past every letter.
     Name = 256,
     MinWordSize,
@@ -62,6 +63,7 @@ constexpr Spec Specs[] = {
     {"max", true, MaxWordSize},  {"words", true, Words},       {"seed", true, Seed},
     {"count", true, Count},      {"out", true, Out},           {"name-line", false, NameLine},
     {"clues", false, Clues},     {"large", false, Large},       {"booklet", false, BookletFlag},
+    {"directions", true, Directions},
 };
 
 const Spec *specOf(int id)
@@ -299,6 +301,10 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
             if (!bounded(WordsRange, o.words))
                 return parsed;
             break;
+        case Directions:
+            if (!DirectionSet::parse(value, o.directions, &parsed.error))
+                return parsed;
+            break;
         case Count:
             if (!bounded(CountRange, o.count))
                 return parsed;
@@ -380,7 +386,10 @@ QString CommandLine::helpText()
                           "  -r, --rows=N             linhas, %3 (%4)\n"
                           "      --min=N              tamanho mínimo das palavras, %5 (%6)\n"
                           "      --max=N              tamanho máximo das palavras, %7 (o do tema)\n"
-                          "  -w, --words=N            número máximo de palavras, %8 (%9)\n")
+                          "  -w, --words=N            número máximo de palavras, %8 (%9)\n"
+                          "  -d, --directions=D       direções das palavras: facil (E,S), medio (E,S,SE,NE),\n"
+                          "                           dificil (todas, por omissão) ou uma lista das\n"
+                          "                           direções O,N,S,E,NO,SO,SE,NE (-d E,S,SE)\n")
                .arg(rangeText(ColumnsRange))
                .arg(defaults.columns)
                .arg(rangeText(RowsRange))

@@ -30,6 +30,7 @@ public:
         int minWordSize = PuzzleParameters{}.minWordSize;
         std::optional<int> maxWordSize; // nothing: the theme's longest-word setting
         int words = PuzzleParameters{}.words; // lowered later to the theme's number of words
+        DirectionSet directions = PuzzleParameters{}.directions; // never empty
         std::optional<std::uint64_t> seed; // nothing: from the clock
         int count = 1;               // puzzles to make, at least 1
         QString outDir;              // write PDFs here when not empty

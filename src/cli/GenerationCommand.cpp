@@ -103,6 +103,7 @@ GenerationCommand::ExitStatus GenerationCommand::run(const CommandLine::Options 
     parameters.minWordSize = options.minWordSize;
     parameters.maxWordSize = options.maxWordSize;
     parameters.words = options.words;
+    parameters.directions = options.directions;
     if (const std::optional<PuzzleParameters::Problem> problem = session.setParameters(parameters)) {
         say(err, problem->message);
         return BadInput;

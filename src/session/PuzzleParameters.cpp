@@ -18,6 +18,8 @@ QString fieldName(PuzzleParameters::Field field)
         return QStringLiteral("O tamanho máximo das palavras");
     case PuzzleParameters::Field::Words:
         return QStringLiteral("O número de palavras");
+    case PuzzleParameters::Field::Directions:
+        return QStringLiteral("As direções das palavras");
     }
     return QString();
 }
@@ -35,6 +37,8 @@ ParameterRange PuzzleParameters::range(Field field)
         return MaxWordSizes;
     case Field::Words:
         return WordCounts;
+    case Field::Directions:
+        break; // a set, not a number
     }
     return ParameterRange{};
 }
@@ -52,7 +56,7 @@ int PuzzleParameters::wordsFor(const ThemeLimits &theme) const
 
 GeneratorSettings PuzzleParameters::generatorSettings(const ThemeLimits &theme) const
 {
-    return GeneratorSettings{minWordSize, maxWordSizeFor(theme), wordsFor(theme)};
+    return GeneratorSettings{minWordSize, maxWordSizeFor(theme), wordsFor(theme), directions};
 }
 
 std::optional<PuzzleParameters::Problem> PuzzleParameters::validate(const ThemeLimits &theme,
@@ -72,6 +76,8 @@ std::optional<PuzzleParameters::Problem> PuzzleParameters::validate(const ThemeL
                                       .arg(r.min)
                                       .arg(r.max)};
     }
+    if (directions.isEmpty())
+        return Problem{Field::Directions, QStringLiteral("%1 não podem ficar vazias: escolhe pelo menos uma.").arg(fieldName(Field::Directions))};
     if (theme.words == 0)
         return Problem{Field::Words, QStringLiteral("O tema não tem nenhuma palavra: %1").arg(themeName)};
     if (theme.allTooLong)

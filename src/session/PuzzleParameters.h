@@ -14,7 +14,7 @@
 // a set of values with validate() before a puzzle is made of it.
 struct PuzzleParameters
 {
-    enum class Field { Columns, Rows, MinWordSize, MaxWordSize, Words };
+    enum class Field { Columns, Rows, MinWordSize, MaxWordSize, Words, Directions };
 
     struct Problem
     {
@@ -37,6 +37,9 @@ struct PuzzleParameters
     // puzzle gets (see wordsFor), not this choice, so a theme with more
     // words gives it back.
     int words = 30;
+    // The directions listed words and decoys may run in; all eight ("Difícil")
+    // unless the teacher chooses fewer. Never empty in a valid set.
+    DirectionSet directions = DirectionSet::dificil();
 
     // The range of a field; the count of words is further bounded by the
     // theme's number of words (at least 1).
@@ -49,8 +52,8 @@ struct PuzzleParameters
     GeneratorSettings generatorSettings(const ThemeLimits &theme) const;
 
     // Nothing when a puzzle can be made of these settings and `theme`;
-    // otherwise the first problem: a value out of its range, a theme without
-    // any playable word (`themeName` names it in the message), or a shortest
-    // word longer than the longest.
+    // otherwise the first problem: a value out of its range, no direction
+    // chosen, a theme without any playable word (`themeName` names it in the
+    // message), or a shortest word longer than the longest.
     std::optional<Problem> validate(const ThemeLimits &theme, const QString &themeName = QString()) const;
 };

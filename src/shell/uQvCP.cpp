@@ -10,6 +10,7 @@
 #include "platform/WheelNeedsFocus.h"
 #include "platform/WindowParts.h"
 #include "platform/WindowPlacement.h"
+#include "session/gui/uDirecoes.h"
 #include "themes/ImportReport.h"
 #include "themes/ThemeCatalogue.h"
 #include "themes/ThemeFileDecoder.h"
@@ -38,6 +39,9 @@
 #include <QTableWidget>
 #include <QTextBlock>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 // A cell is 22 pixels inside its grid line, so cells repeat every 23 pixels.
 constexpr int CellSize = 22;
@@ -46,6 +50,11 @@ constexpr int CellPitch = CellSize + GridLine;
 // The grids' sunken border.
 constexpr int GridBorder = 2;
 constexpr int RulerCells = PuzzleParameters::BoardSize.max;
+
+// The directions box's presets, in the order of its items; the free choice follows them.
+constexpr DirectionSet DirectionPresets[] = {DirectionSet::facil(), DirectionSet::medio(), DirectionSet::dificil()};
+constexpr int FreeDirectionsItem = int(std::size(DirectionPresets));
+const QString FreeDirectionsText = QStringLiteral("Outras...");
 
 const QString ReadyMessage = QStringLiteral(
     "Os ingredientes foram selecionados, preparados e cozinhados.\nA sopa está pronta para ser gerada!");
@@ -256,6 +265,22 @@ void TForm1::buildLayout()
                              QStringLiteral("O tabuleiro com as casas tão grandes quanto a página permite, até 15 × 15"));
     m_saver.setWorksheet(WorksheetOptions{}, m_session.themes());
 
+    // The directions words may run in, for pupils of every age.
+    Panel5 = place(new QFrame(this), "Panel5", 0, 572, 894, 32);
+    Panel5->setFrameStyle(QFrame::Panel | QFrame::Plain);
+    label(Panel5, "Label12", QStringLiteral("&Direções das palavras:"), 5, 8, SystemFonts::tahoma(13));
+    sDirecoes = place(new QComboBox(Panel5), "sDirecoes", 160, 4, 200, 24);
+    sDirecoes->setFont(SystemFonts::tahoma(13));
+    for (const DirectionSet &preset : DirectionPresets)
+        sDirecoes->addItem(preset.displayName());
+    sDirecoes->addItem(FreeDirectionsText);
+    const QString aboutDirections = QStringLiteral(
+        "Fácil: da esquerda para a direita e de cima para baixo. Médio: também nas diagonais, nunca ao contrário. "
+        "Difícil: as oito direções. Outras: as direções que escolheres.");
+    sDirecoes->setToolTip(aboutDirections);
+    sDirecoes->setAccessibleDescription(aboutDirections);
+    frmDirecoes = new TfrmDirecoes(this);
+
     bImportar = button(this, "bImportar", QStringLiteral("&Importar"), 100, 12, 75, 25);
     bImportar->raise();
 
@@ -293,6 +318,8 @@ void TForm1::buildLayout()
     connect(MinWordSize, &QSpinBox::valueChanged, this, [this] { MinWordSizeChange(); });
     connect(MaxWordSize, &QSpinBox::valueChanged, this, [this] { MaxWordSizeChange(); });
     connect(Maxwords, &QSpinBox::valueChanged, this, [this] { MaxwordsChange(); });
+    // Activated, not changed: choosing "Outras..." again opens its window again.
+    connect(sDirecoes, &QComboBox::activated, this, [this](int index) { sDirecoesChange(index); });
     connect(WordSearchBtn, &QPushButton::clicked, this, [this] { WordSearchBtnClick(); });
     connect(btSair, &QPushButton::clicked, this, [this] { btSairClick(); });
     connect(btSobre, &QPushButton::clicked, this, [this] { btSobreClick(); });
@@ -313,6 +340,7 @@ void TForm1::buildAccess()
         sCat,    bImportar, Hsizeedt, VSizeedt, MinWordSize, MaxWordSize, Maxwords, // the settings
         btSobre, bPDF,      WordSearchBtn, bLote, btSair, bpSaida,                  // the commands
         ckNome,  ckPistas,  ckGrandes,                                              // page 1 of the PDF
+        sDirecoes,                                                                  // the directions
         Memo3,   BoardGrid,                                                         // the puzzle
     };
     for (qsizetype i = 1; i < chain.size(); ++i)
@@ -323,7 +351,7 @@ void TForm1::buildAccess()
     // Each label's mnemonic goes to its field, and its text names the field.
     const std::pair<const char *, QWidget *> buddies[] = {
         {"Label10", sCat},       {"Label6", Hsizeedt}, {"Label7", VSizeedt}, {"Label3", MinWordSize},
-        {"Label4", MaxWordSize}, {"Label2", Maxwords}, {"Label8", bpSaida},
+        {"Label4", MaxWordSize}, {"Label2", Maxwords}, {"Label8", bpSaida},   {"Label12", sDirecoes},
     };
     for (const auto &[name, field] : buddies)
         findChild<QLabel *>(QString::fromLatin1(name))->setBuddy(field);
@@ -335,6 +363,7 @@ void TForm1::buildAccess()
         {MinWordSize, QStringLiteral("Tamanho mínimo da palavra")},
         {MaxWordSize, QStringLiteral("Tamanho máximo da palavra")},
         {Maxwords, QStringLiteral("Número máximo de palavras")},
+        {sDirecoes, QStringLiteral("Direções das palavras")},
         {Memo3, QStringLiteral("Lista de palavras")},
         {BoardGrid, QStringLiteral("Tabuleiro")},
         {bpSaida, QStringLiteral("Escolher a pasta para PDF")},
@@ -366,7 +395,8 @@ void TForm1::buildAccess()
     for (QPushButton *b : findChildren<QPushButton *>())
         b->installEventFilter(enter);
     auto *wheel = new WheelNeedsFocus(this);
-    for (QWidget *box : std::initializer_list<QWidget *>{sCat, Hsizeedt, VSizeedt, MinWordSize, MaxWordSize, Maxwords})
+    for (QWidget *box : std::initializer_list<QWidget *>{sCat, Hsizeedt, VSizeedt, MinWordSize, MaxWordSize, Maxwords,
+                                                                 sDirecoes})
         wheel->install(box);
 }
 
@@ -544,6 +574,41 @@ void TForm1::showParameters()
             box->setRange(PuzzleParameters::WordCounts.min, m_session.themeWordBound());
         box->setValue(value);
     }
+    showDirections();
+}
+
+void TForm1::showDirections()
+{
+    const DirectionSet directions = m_session.parameters().directions;
+    const auto preset = std::find(std::begin(DirectionPresets), std::end(DirectionPresets), directions);
+    const bool free = preset == std::end(DirectionPresets);
+    // The free item names the set in force, so the box always shows it.
+    sDirecoes->setItemText(FreeDirectionsItem,
+                           free ? QStringLiteral("Outras: ") + directions.displayName() : FreeDirectionsText);
+    const QSignalBlocker quiet(sDirecoes);
+    sDirecoes->setCurrentIndex(free ? FreeDirectionsItem : int(preset - std::begin(DirectionPresets)));
+}
+
+void TForm1::sDirecoesChange(int index)
+{
+    if (busy())
+        return;
+    PuzzleParameters p = m_session.parameters();
+    if (index >= 0 && index < FreeDirectionsItem) {
+        p.directions = DirectionPresets[index];
+    } else {
+        frmDirecoes->setDirections(p.directions);
+        frmDirecoes->setResult(QDialog::Rejected);
+        m_interaction.showModal(frmDirecoes);
+        if (frmDirecoes->result() != QDialog::Accepted) {
+            showDirections(); // the set in force stays, and the box shows it
+            return;
+        }
+        p.directions = frmDirecoes->directions();
+    }
+    // Shown back through the session's signal; a set chosen freely that
+    // is a preset shows as the preset.
+    applyParameters(p);
 }
 
 void TForm1::applyParameters(const PuzzleParameters &parameters)
@@ -596,7 +661,7 @@ void TForm1::setBusy(bool busy)
     // "Gravar" keeps its own state; its handler ignores clicks while busy.
     const std::initializer_list<QWidget *> commands{sCat,     bImportar,     Hsizeedt, VSizeedt, MinWordSize,
                                                     MaxWordSize, Maxwords, WordSearchBtn, bLote, bpSaida,
-                                                    ckNome,   ckPistas,      ckGrandes};
+                                                    ckNome,   ckPistas,      ckGrandes, sDirecoes};
     if (busy) {
         // A control being disabled would pass the focus on down the tab
         // chain, to "Sair" among others, where Space would act. The window

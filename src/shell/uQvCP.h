@@ -27,6 +27,7 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class Random;
+class TfrmDirecoes;
 class TfrmLote;
 class TfrmImportar;
 class TfrmPalavras;
@@ -48,7 +49,7 @@ class TForm1 : public QWidget
     Q_OBJECT
 public:
     // The fixed size of the window's client area, in device-independent pixels.
-    static constexpr QSize ClientSize{894, 572};
+    static constexpr QSize ClientSize{894, 604};
 
     TForm1(Random &random, Clock &clock, Interaction &interaction, QWidget *parent = nullptr);
     ~TForm1() override;
@@ -60,6 +61,8 @@ public:
     void MaxwordsChange();
     void MinWordSizeChange();
     void MaxWordSizeChange();
+    // A choice in the directions box: a preset, or the free choice's window.
+    void sDirecoesChange(int index);
     void WordSearchBtnClick();
     void Memo3MouseDown();
     void Memo3MouseUp();
@@ -138,6 +141,8 @@ private:
     // Hands changed settings to the session; when they are refused, tells
     // the user why and shows the settings kept.
     void applyParameters(const PuzzleParameters &parameters);
+    // Shows the session's directions in the directions box.
+    void showDirections();
     // Shows the active theme in the theme box.
     void showThemeChoice();
     // Keyboard and screen-reader access: the tab order, the mnemonics'
@@ -198,6 +203,7 @@ private:
     QFrame *Panel2 = nullptr;
     QFrame *Panel3 = nullptr;
     QFrame *Panel4 = nullptr; // the worksheet options of page 1, under the folder bar
+    QFrame *Panel5 = nullptr; // the directions words may run in, at the foot
     QComboBox *sCat = nullptr;
     QPushButton *bImportar = nullptr;
     QSpinBox *Hsizeedt = nullptr;
@@ -206,6 +212,7 @@ private:
     QSpinBox *MaxWordSize = nullptr;
     QSpinBox *Maxwords = nullptr;
     QLabel *CountLbl = nullptr;
+    QComboBox *sDirecoes = nullptr;
     QPushButton *btSobre = nullptr;
     QPushButton *bPDF = nullptr;
     QPushButton *WordSearchBtn = nullptr;
@@ -225,4 +232,5 @@ private:
     TfrmImportar *frmImportar = nullptr; // the theme-name prompt, kept for the run
     TfrmPalavras *frmPalavras = nullptr; // the box for typed words, kept for the run
     TfrmSobre *frmSobre = nullptr;       // the about window, kept for the run
+    TfrmDirecoes *frmDirecoes = nullptr; // the free choice of directions, kept for the run
 };
