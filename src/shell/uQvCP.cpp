@@ -627,28 +627,25 @@ void TForm1::MaxwordsChange()
         Maxwords->setValue(PuzzleParameters::WordCounts.max);
         return;
     }
-    if (busy())
-        return;
-    PuzzleParameters p = m_session.parameters();
-    p.words = Maxwords->value();
-    applyParameters(p);
+    changeParameters([this](PuzzleParameters &p) { p.words = Maxwords->value(); });
 }
 
 void TForm1::MinWordSizeChange()
 {
-    if (busy())
-        return;
-    PuzzleParameters p = m_session.parameters();
-    p.minWordSize = MinWordSize->value();
-    applyParameters(p);
+    changeParameters([this](PuzzleParameters &p) { p.minWordSize = MinWordSize->value(); });
 }
 
 void TForm1::MaxWordSizeChange()
 {
+    changeParameters([this](PuzzleParameters &p) { p.maxWordSize = MaxWordSize->value(); });
+}
+
+void TForm1::changeParameters(const std::function<void(PuzzleParameters &)> &change)
+{
     if (busy())
         return;
     PuzzleParameters p = m_session.parameters();
-    p.maxWordSize = MaxWordSize->value();
+    change(p);
     applyParameters(p);
 }
 
@@ -822,10 +819,10 @@ void TForm1::SizeedtChange()
 {
     if (busy())
         return;
-    PuzzleParameters p = m_session.parameters();
-    p.columns = Hsizeedt->value();
-    p.rows = VSizeedt->value();
-    applyParameters(p);
+    changeParameters([this](PuzzleParameters &p) {
+        p.columns = Hsizeedt->value();
+        p.rows = VSizeedt->value();
+    });
     m_session.sizeBoard();
 }
 

@@ -141,6 +141,9 @@ private:
     // Hands changed settings to the session; when they are refused, tells
     // the user why and shows the settings kept.
     void applyParameters(const PuzzleParameters &parameters);
+    // The settings on show changed as `change` says, handed to the session
+    // unless a long action runs.
+    void changeParameters(const std::function<void(PuzzleParameters &)> &change);
     // Shows the session's directions in the directions box.
     void showDirections();
     // Shows the active theme in the theme box.
