@@ -123,9 +123,9 @@ EOF
     return 1
   }
 
-  main="$(wait_for "^Lumarro Sopa de Letras$" 894x572)" ||
+  main="$(wait_for "^Lumarro Sopa de Letras$" 894x604)" ||
     { cat "$out/program.log"; fail "the main window did not appear"; }
-  pass "main window shown, 894x572"
+  pass "main window shown, 894x604"
   sleep 1
   xdotool mousemove --window "$main" 89 408 click 1       # Gerar
   sleep 3

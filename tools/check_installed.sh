@@ -60,11 +60,11 @@ wait_for_window() { # size
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-# The main window: 894 x 572, with the Sky look around the excluded controls.
-if ! main="$(wait_for_window 894x572)"; then
-  fail "the main window (894x572) did not appear"; cat "$out/program.log"; exit 1
+# The main window: 894 x 604, with the Sky look around the excluded controls.
+if ! main="$(wait_for_window 894x604)"; then
+  fail "the main window (894x604) did not appear"; cat "$out/program.log"; exit 1
 fi
-pass "main window shown, 894x572"
+pass "main window shown, 894x604"
 sleep 1
 import -window "$main" "$out/main-window.png"
 expect_pixel "$out/main-window.png" 274 250 "srgb(230,252,241)" "word list keeps its back colour"
