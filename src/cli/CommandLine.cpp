@@ -49,14 +49,14 @@ enum Id : int {
     BookletFlag,
 };
 
-struct Spec
+struct OptionRow
 {
     const char *name;
     bool takesValue;
     Id id;
 };
 
-constexpr Spec Specs[] = {
+constexpr OptionRow OptionTable[] = {
     {"help", false, Help},       {"version", false, Version},  {"json", false, Json},
     {"theme", true, Theme},      {"import", true, Import},     {"name", true, Name},
     {"columns", true, Columns},  {"rows", true, Rows},         {"min", true, MinWordSize},
@@ -66,15 +66,15 @@ constexpr Spec Specs[] = {
     {"directions", true, Directions},
 };
 
-const Spec *specOf(int id)
+const OptionRow *rowOf(int id)
 {
-    for (const Spec &s : Specs)
+    for (const OptionRow &s : OptionTable)
         if (s.id == id)
             return &s;
     return nullptr;
 }
 
-// getopt's option tables, built once from Specs: the short letters (after
+// getopt's option tables, built once from OptionTable: the short letters (after
 // ":" so that a missing value is told apart from an unknown option) and
 // the long names, ending in a zero row.
 struct GetoptTables
@@ -84,7 +84,7 @@ struct GetoptTables
 
     GetoptTables()
     {
-        for (const Spec &s : Specs) {
+        for (const OptionRow &s : OptionTable) {
             if (s.id < 256) {
                 shortOptions += char(s.id);
                 if (s.takesValue)
@@ -162,7 +162,7 @@ QStringList longOptionsStartingWith(const QString &typed)
     QString name = typed.mid(2);
     name.truncate(name.indexOf(u'=') < 0 ? name.size() : name.indexOf(u'='));
     QStringList found;
-    for (const Spec &s : Specs)
+    for (const OptionRow &s : OptionTable)
         if (QString::fromLatin1(s.name).startsWith(name))
             found += QStringLiteral("--") + QString::fromLatin1(s.name);
     return found;
@@ -209,18 +209,18 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
         const bool failed = id == ':' || id == '?';
         // On a failure getopt has just stepped past the argument at fault.
         const QString typed = failed ? QFile::decodeName(argv[optind - 1]) : QString();
-        const Spec *spec = specOf(failed ? optopt : id);
+        const OptionRow *row = rowOf(failed ? optopt : id);
         const bool asLong = failed ? typed.startsWith(QStringLiteral("--")) : longIndex >= 0;
         longIndex = -1;
         // The option as it is named in messages: the way the user wrote it.
-        const QString option = spec && asLong ? QStringLiteral("--") + QString::fromLatin1(spec->name)
-                                              : QStringLiteral("-") + QChar(char16_t(spec ? int(spec->id) : optopt));
+        const QString option = row && asLong ? QStringLiteral("--") + QString::fromLatin1(row->name)
+                                              : QStringLiteral("-") + QChar(char16_t(row ? int(row->id) : optopt));
         if (id == ':') {
             parsed.error = QStringLiteral("Falta o valor da opção %1.").arg(option);
             return parsed;
         }
         if (id == '?') {
-            if (spec) // only a long option written with "=" gets here
+            if (row) // only a long option written with "=" gets here
                 parsed.error = QStringLiteral("A opção %1 não leva valor: \"%2\".").arg(option, typed);
             else if (optopt != 0)
                 parsed.error = QStringLiteral("Opção desconhecida: \"%1\".").arg(option);
@@ -232,7 +232,7 @@ CommandLine::Parsed CommandLine::parse(const QStringList &arguments)
             return parsed;
         }
 
-        const QString value = spec->takesValue ? QFile::decodeName(optarg) : QString();
+        const QString value = row->takesValue ? QFile::decodeName(optarg) : QString();
         auto bounded = [&](Range range, int &into) {
             if (const std::optional<qint64> n = number(value, range.min, range.max)) {
                 into = int(*n);
