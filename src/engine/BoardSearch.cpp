@@ -78,8 +78,13 @@ int BoardSearch::readings(const QString &word) const
             const qsizetype step = steps[std::size_t(d)];
             const QChar ahead = cells[here + step].ch;
             const QChar behind = cells[here - step].ch;
-            ways |= unsigned((!hasAfter | (ahead == after)) & (!hasBefore | (behind == before))) << d;
-            ways |= unsigned((!hasAfter | (behind == after)) & (!hasBefore | (ahead == before))) << opposite;
+            // Bits rather than && and ||: both sides are cheap, and no branch is taken.
+            const unsigned aheadFits = unsigned(!hasAfter) | unsigned(ahead == after);
+            const unsigned behindFits = unsigned(!hasBefore) | unsigned(behind == before);
+            const unsigned behindFitsAfter = unsigned(!hasAfter) | unsigned(behind == after);
+            const unsigned aheadFitsBefore = unsigned(!hasBefore) | unsigned(ahead == before);
+            ways |= (aheadFits & behindFits) << d;
+            ways |= (behindFitsAfter & aheadFitsBefore) << opposite;
         }
         if (ways == 0)
             continue;
