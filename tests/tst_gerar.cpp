@@ -55,6 +55,25 @@ protected:
     }
 };
 
+// The "words" array of a puzzle's JSON line.
+QStringList wordsOf(const QJsonObject &puzzle)
+{
+    QStringList words;
+    for (const QJsonValue &w : puzzle.value("words").toArray())
+        words << w.toString();
+    return words;
+}
+
+// A file of `bytes` named `name` in `dir`; its path.
+QString writeFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write the test file %s", qPrintable(path));
+    return path;
+}
+
 // The direction abbreviations of the solution lines, read without the program's tables.
 TDir directionOf(const QString &abbreviation)
 {
@@ -396,9 +415,7 @@ void TestGerar::checkPuzzleLine(const QByteArray &line, int columns, int rows, i
     const QString blank = PuzzleChecker::checkNoBlank(board);
     QVERIFY2(blank.isEmpty(), qPrintable(blank));
 
-    QStringList words;
-    for (const QJsonValue &w : o.value("words").toArray())
-        words << w.toString();
+    const QStringList words = wordsOf(o);
     QVERIFY(!words.isEmpty());
     QVERIFY(words.size() <= maxWords);
     const QJsonArray solutions = o.value("solutions").toArray();
@@ -491,19 +508,14 @@ void TestGerar::importedFileIsPreparedAsTheWindowDoes()
     // A UTF-8 file without a mark, lower case, with a comment line and a clue:
     // prepared as "Importar" prepares it, and named after the file.
     QTemporaryDir dir;
-    const QString path = dir.filePath("bichos.do.mar.txt");
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("* comentário\nbaleia\ngolfinho=mamífero\nraia\npolvo\nsardinha\ncavala\nlula\n");
-    f.close();
+    const QString path = writeFile(dir, "bichos.do.mar.txt",
+                                   "* comentário\nbaleia\ngolfinho=mamífero\nraia\npolvo\nsardinha\ncavala\nlula\n");
 
     const RunOutput r = run({"--import", path, "--seed", "5", "--json"});
     QCOMPARE(r.status, GenerationCommand::Success);
     const QJsonObject o = QJsonDocument::fromJson(r.out).object();
     QCOMPARE(o.value("theme").toString(), QStringLiteral("BICHOS.DO.MAR"));
-    QStringList words;
-    for (const QJsonValue &w : o.value("words").toArray())
-        words << w.toString();
+    const QStringList words = wordsOf(o);
     QCOMPARE(words, (QStringList{"BALEIA", "CAVALA", "GOLFINHO", "LULA", "POLVO", "RAIA", "SARDINHA"}));
     checkPuzzleLine(lines(r.out).value(0), 20, 20, 30);
 
@@ -520,11 +532,7 @@ void TestGerar::importedFileIsPreparedAsTheWindowDoes()
 void TestGerar::jsonEscapesWhatNeedsIt()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("aspas.txt");
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("diz\"ol\xC3\xA1\nbarra\\dupla\ngato\nrato\n");
-    f.close();
+    const QString path = writeFile(dir, "aspas.txt", "diz\"ol\xC3\xA1\nbarra\\dupla\ngato\nrato\n");
     const QString name = QStringLiteral("Aspas \"e\" barra \\ e\ttab");
     const RunOutput r = run({"--import", path, "--name", name, "--columns", "12", "--rows", "12", "--seed", "3",
                              "--count", "5", "--json"});
@@ -539,10 +547,7 @@ void TestGerar::jsonEscapesWhatNeedsIt()
         const QJsonObject o = QJsonDocument::fromJson(line, &error).object();
         QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
         QCOMPARE(o.value("theme").toString(), ThemeFileDecoder::themeName(name));
-        QStringList words;
-        for (const QJsonValue &w : o.value("words").toArray())
-            words << w.toString();
-        QCOMPARE(words, (QStringList{"BARRA\\DUPLA", "DIZ\"OLÁ", "GATO", "RATO"}));
+        QCOMPARE(wordsOf(o), (QStringList{"BARRA\\DUPLA", "DIZ\"OLÁ", "GATO", "RATO"}));
         QStringList placed;
         for (const QJsonValue &p : o.value("placements").toArray())
             placed << p.toObject().value("word").toString();
