@@ -42,6 +42,15 @@ QByteArray wordFile(int lines, const char *eol)
     return out;
 }
 
+// Queues the theme-name prompt's answer: `name`, then its OK button.
+void answerName(ScriptedInteraction &ui, const QString &name)
+{
+    ui.dialogScripts.append([name](QDialog *prompt) {
+        prompt->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(name);
+        prompt->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+    });
+}
+
 void BM_ImportButton_100kLines_Utf8NoMark(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -61,10 +70,7 @@ void BM_ImportButton_100kLines_Utf8NoMark(benchmark::State &state)
         ui.messages.clear();
         ui.choiceAnswers.append(0);
         ui.fileAnswers.append(path);
-        ui.dialogScripts.append([](QDialog *prompt) {
-            prompt->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("Grande"));
-            prompt->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
-        });
+        answerName(ui, QStringLiteral("Grande"));
         form.bImportarClick();
         if (ui.messages.isEmpty() || form.Words().size() != 100000)
             state.SkipWithError("the import did not complete");
@@ -125,10 +131,7 @@ void BM_ImportButton_100MB(benchmark::State &state)
         ui.messages.clear();
         ui.choiceAnswers.append(0);
         ui.fileAnswers.append(path);
-        ui.dialogScripts.append([](QDialog *prompt) {
-            prompt->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("Grande"));
-            prompt->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
-        });
+        answerName(ui, QStringLiteral("Grande"));
         before = memoryMb("VmRSS:");
         if (!resetPeak())
             state.SkipWithError("cannot reset the memory peak");
@@ -201,10 +204,7 @@ void BM_ImportButton_Typed(benchmark::State &state)
             box->findChild<QPlainTextEdit *>(QStringLiteral("sPalavras"))->setPlainText(text);
             box->findChild<QPushButton *>(QStringLiteral("bContinuar"))->click();
         });
-        ui.dialogScripts.append([](QDialog *prompt) {
-            prompt->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("Colado"));
-            prompt->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
-        });
+        answerName(ui, QStringLiteral("Colado"));
         form.bImportarClick();
         if (ui.messages.isEmpty() || form.importedwords().size() != state.range(0))
             state.SkipWithError("the import did not complete");
